@@ -1,0 +1,36 @@
+#include "platform/virtual_terminal.h"
+
+#include "platform/cp437.h"
+
+namespace zolp {
+
+std::optional<Key> VirtualTerminal::ReadKey(int timeout_ms) {
+  if (keys_.empty()) {
+    if (timeout_ms == 0) return std::nullopt;
+    throw KeysExhausted();
+  }
+  auto k = keys_.front();
+  if (!k && timeout_ms != 0) {
+    // An idle mark only answers a look without waiting; a real wait skips it.
+    keys_.pop_front();
+    return ReadKey(timeout_ms);
+  }
+  keys_.pop_front();
+  return k;
+}
+
+void VirtualTerminal::Type(std::string_view text) {
+  for (char c : text) keys_.push_back(Key{static_cast<std::uint8_t>(c), 0});
+}
+
+void VirtualTerminal::Idle(int times) {
+  for (int i = 0; i < times; ++i) keys_.push_back(std::nullopt);
+}
+
+std::string VirtualTerminal::Row(int r) const {
+  std::string bytes(kCols, ' ');
+  for (int c = 0; c < kCols; ++c) bytes[c] = static_cast<char>(shown_.cells[(r - 1) * kCols + c].ch);
+  return Cp437ToUtf8(bytes);
+}
+
+}  // namespace zolp

@@ -1,0 +1,49 @@
+// A terminal for tests: it keeps the last presented screen, hands out a
+// queue of scripted keys and counts beeps. A script that runs out of keys
+// throws, so a test can never hang on a missing key.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/terminal.h"
+
+namespace zolp {
+
+struct KeysExhausted : std::runtime_error {
+  KeysExhausted() : std::runtime_error("the key script ran out of keys") {}
+};
+
+class VirtualTerminal : public Terminal {
+ public:
+  void Present(const ScreenImage& image) override { shown_ = image; }
+  std::optional<Key> ReadKey(int timeout_ms) override;
+  void Beep() override { ++beeps_; }
+  void Suspend() override { ++suspends_; }
+  void Resume() override {}
+
+  /// Queues keys; a string queues its characters ("\r" is Enter, "\x1b" Escape).
+  void Type(std::string_view text);
+  void Press(Key k) { keys_.push_back(k); }
+  void Press(std::initializer_list<Key> ks) { keys_.insert(keys_.end(), ks); }
+  /// Makes the next look at the keyboard without waiting find nothing.
+  void Idle(int times = 1);
+
+  /// Row r (1-25) of the last presented screen, as UTF-8 text of 80 cells.
+  std::string Row(int r) const;
+  const Cell& At(int row, int col) const { return shown_.cells[(row - 1) * kCols + (col - 1)]; }
+  const ScreenImage& shown() const { return shown_; }
+  int beeps() const { return beeps_; }
+  std::size_t pending() const { return keys_.size(); }
+
+ private:
+  ScreenImage shown_;
+  std::deque<std::optional<Key>> keys_;
+  int beeps_ = 0;
+  int suspends_ = 0;
+};
+
+}  // namespace zolp
