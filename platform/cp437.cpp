@@ -51,22 +51,34 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(std::uint8_t ch) { return kUnicode[ch]; }
+char32_t Cp437ToUnicode(std::uint8_t ch) {
+  return kUnicode[ch];
+}
 
 char Cp437ToAscii(std::uint8_t ch) {
   if (ch >= 32 && ch < 127) return static_cast<char>(ch);
   switch (ch) {
     case 16: return '>';
     case 17: return '<';
-    case 24: case 30: return '^';
-    case 25: case 31: return 'v';
+    case 24:
+    case 30: return '^';
+    case 25:
+    case 31: return 'v';
     case 26: return '>';
     case 27: return '<';
-    case 176: case 177: case 178: case 219: return '#';
-    case 179: case 186: return '|';
-    case 196: case 205: return '=';
-    case 7: case 249: case 250: return '.';
-    case 0: case 255: return ' ';
+    case 176:
+    case 177:
+    case 178:
+    case 219: return '#';
+    case 179:
+    case 186: return '|';
+    case 196:
+    case 205: return '=';
+    case 7:
+    case 249:
+    case 250: return '.';
+    case 0:
+    case 255: return ' ';
     default: break;
   }
   if (ch >= 180 && ch <= 218) return '+';  // the other box corners and joins

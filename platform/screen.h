@@ -44,8 +44,8 @@ class Screen {
  public:
   Screen() { Clear(); }
 
-  void Clear();                       ///< blanks in normal colours, cursor 1,1
-  void Locate(int row, int col);      ///< clamps to the grid
+  void Clear();                   ///< blanks in normal colours, cursor 1,1
+  void Locate(int row, int col);  ///< clamps to the grid
   void ShowCursor(bool visible) { image_.cursor_visible = visible; }
   void SetColour(int fg, int bg) { attr_ = MakeAttr(fg, bg); }
   void SetAttr(std::uint8_t attr) { attr_ = attr; }

@@ -16,7 +16,21 @@ std::optional<Key> VirtualTerminal::ReadKey(int timeout_ms) {
     return ReadKey(timeout_ms);
   }
   keys_.pop_front();
+  if (k) history_.push_back(shown_);
   return k;
+}
+
+bool VirtualTerminal::Seen(int row, std::string_view text) const {
+  auto row_of = [row](const ScreenImage& image) {
+    std::string bytes(kCols, ' ');
+    for (int c = 0; c < kCols; ++c)
+      bytes[c] = static_cast<char>(image.cells[(row - 1) * kCols + c].ch);
+    return Cp437ToUtf8(bytes);
+  };
+  for (const ScreenImage& image : history_) {
+    if (row_of(image).find(text) != std::string::npos) return true;
+  }
+  return row_of(shown_).find(text) != std::string::npos;
 }
 
 void VirtualTerminal::Type(std::string_view text) {
@@ -29,7 +43,8 @@ void VirtualTerminal::Idle(int times) {
 
 std::string VirtualTerminal::Row(int r) const {
   std::string bytes(kCols, ' ');
-  for (int c = 0; c < kCols; ++c) bytes[c] = static_cast<char>(shown_.cells[(r - 1) * kCols + c].ch);
+  for (int c = 0; c < kCols; ++c)
+    bytes[c] = static_cast<char>(shown_.cells[(r - 1) * kCols + c].ch);
   return Cp437ToUtf8(bytes);
 }
 

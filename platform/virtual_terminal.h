@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/terminal.h"
 
@@ -28,7 +29,9 @@ class VirtualTerminal : public Terminal {
   /// Queues keys; a string queues its characters ("\r" is Enter, "\x1b" Escape).
   void Type(std::string_view text);
   void Press(Key k) { keys_.push_back(k); }
-  void Press(std::initializer_list<Key> ks) { keys_.insert(keys_.end(), ks); }
+  void Press(std::initializer_list<Key> ks) {
+    for (Key k : ks) keys_.push_back(k);
+  }
   /// Makes the next look at the keyboard without waiting find nothing.
   void Idle(int times = 1);
 
@@ -36,11 +39,17 @@ class VirtualTerminal : public Terminal {
   std::string Row(int r) const;
   const Cell& At(int row, int col) const { return shown_.cells[(row - 1) * kCols + (col - 1)]; }
   const ScreenImage& shown() const { return shown_; }
+  /// Whether row r held text on any screen the user saw while a key was awaited.
+  bool Seen(int row, std::string_view text) const;
+  /// The screen the user saw when the n-th key (from 0) was read.
+  const ScreenImage& ScreenAtKey(std::size_t n) const { return history_.at(n); }
+  std::size_t keys_read() const { return history_.size(); }
   int beeps() const { return beeps_; }
   std::size_t pending() const { return keys_.size(); }
 
  private:
   ScreenImage shown_;
+  std::vector<ScreenImage> history_;
   std::deque<std::optional<Key>> keys_;
   int beeps_ = 0;
   int suspends_ = 0;

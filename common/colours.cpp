@@ -1,0 +1,64 @@
+#include "common/colours.h"
+
+#include "common/number_text.h"
+
+namespace zolp {
+
+const std::array<const char*, 16> ColourNames = {
+    "",        "  Blue ", " Green ", "  Cyan ", "  Red  ", "Magenta", " Brown ", " White ",
+    "  Gray ", "  Blue ", " Green ", "  Cyan ", "  Red  ", "Magenta", " Yellow", " White "};
+
+void ReadColourFile(FileSystem& files, ColourTable& table) {
+  std::string content;
+  try {
+    content = files.ReadAll(kColourFile);
+  } catch (const DosError&) {
+    return;  // no colour file: the boxes keep their start-up colours
+  }
+  if (content.empty()) {
+    table[1] = 9;
+    table[2] = 10;
+    table[3] = 12;
+    table[4] = 14;
+    return;
+  }
+  std::string line = content.substr(0, content.find_first_of("\r\n"));
+  for (int k = 1; k <= 7; ++k) {
+    std::size_t at = 2 * (k - 1);
+    std::string field = at < line.size() ? line.substr(at, 2) : "";
+    long value = ReadNumber(field);
+    // A colour the screen does not have counts as no colour at all.
+    table[k] = value >= 0 && value <= 15 ? static_cast<int>(value) : 0;
+  }
+}
+
+void WriteColourFile(FileSystem& files, const ColourTable& table) {
+  std::string line;
+  for (int k = 1; k <= 7; ++k) {
+    int v = table[k] >= 0 && table[k] <= 99 ? table[k] : 0;
+    line += static_cast<char>('0' + v / 10);
+    line += static_cast<char>('0' + v % 10);
+  }
+  line += 'Y';
+  files.WriteLines(kColourFile, {line});
+}
+
+void DrawBox(Screen& screen, int top, int left, int width, int lines, int colour, bool joined) {
+  const std::uint8_t attr = MakeAttr(colour >= 1 && colour <= 15 ? colour : 7, 0);
+  const char horizontal = static_cast<char>(205);
+  const char top_left = static_cast<char>(joined ? 209 : 201);
+  const char bottom_left = static_cast<char>(joined ? 207 : 200);
+  const char left_side = static_cast<char>(joined ? 179 : 186);
+  const char right_side = static_cast<char>(186);
+  std::string rule(width, horizontal);
+  screen.PutText(top - 1, left - 1, std::string(1, top_left) + rule + static_cast<char>(187), attr);
+  for (int r = top; r < top + lines; ++r) {
+    screen.PutText(r, left - 1, std::string(1, left_side), attr);
+    screen.PutText(r, left + width, std::string(1, right_side), attr);
+  }
+  screen.PutText(top + lines, left - 1, std::string(1, bottom_left) + rule + static_cast<char>(188),
+                 attr);
+  screen.SetAttr(kNormal);
+}
+
+}  // namespace zolp

@@ -1,0 +1,38 @@
+#include "common/error_handler.h"
+
+#include "common/messages.h"
+#include "common/number_text.h"
+
+namespace zolp {
+
+std::string ErrorText(int number, int where) {
+  switch (number) {
+    case dos::kFileNotFound:
+      return "The function you requested is not on this disk - check your installation";
+    case dos::kDiskFull: return "Your disk is full, put in a different disk or erase some files";
+    case dos::kBadFileName: return "The drive may be empty or the name is illegal";
+    case dos::kPermissionDenied:
+      return "The disk is write-protected, you cannot put anything on it";
+    case dos::kDiskNotReady: return "Disk drive door is open (disk drive may also be empty)";
+    case dos::kMediaError:
+      return "Diskette media error.  There is a physical problem with the floppy disk";
+    default:
+      return "Error " + NumberText(number) + " at line " + NumberText(where) + " Please note!";
+  }
+}
+
+HandOverRequest GeneralErrorHandler(Ui& ui, const DosError& error,
+                                    const std::string& setup_file_name) {
+  ui.help_showing = false;
+  ui.m.screen.SetAttr(kNormal);
+  ui.m.screen.Locate(20, 1);
+  ui.message_row = 20;
+  ClearRow(ui);
+  ShowMessage(ui, ErrorText(error.number, error.where));
+  ui.message_row = 21;
+  ShowMessage(ui, "Press any key to return to the main menu");
+  WaitKey(ui);
+  return HandOverRequest{"HOMEBASE", setup_file_name};
+}
+
+}  // namespace zolp

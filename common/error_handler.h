@@ -1,0 +1,20 @@
+// The general error handler: every file or device failure that no screen
+// handles itself ends here, is told in plain words, and the suite goes back
+// to HOMEBASE.
+#pragma once
+
+#include <string>
+
+#include "common/ui.h"
+
+namespace zolp {
+
+/// The plain-words text for an error number.
+std::string ErrorText(int number, int where);
+
+/// Shows the failure on rows 20-21, waits for a key and returns the hand-over
+/// to HOMEBASE with the shared setup file name kept.
+HandOverRequest GeneralErrorHandler(Ui& ui, const DosError& error,
+                                    const std::string& setup_file_name);
+
+}  // namespace zolp

@@ -1,0 +1,100 @@
+#include "common/field.h"
+
+#include <cctype>
+
+#include "common/help.h"
+
+namespace zolp {
+
+void EditField(Ui& ui, std::string& buffer) {
+  Screen& s = ui.m.screen;
+  const int width = static_cast<int>(buffer.size());
+  if (width == 0) return;
+  int p = 1;
+  ui.esc_flag = ui.tab_flag = ui.up_flag = false;
+  ui.ClearFunctionKeys();
+  auto place = [&] {
+    s.Locate(ui.box_top, ui.box_left + p - 1);
+    s.ShowCursor(true);
+  };
+  auto reprint = [&] {
+    s.PutText(ui.box_top, ui.box_left, std::string(width, ' '), kNormal);
+    s.PutText(ui.box_top, ui.box_left, buffer, s.attr());
+  };
+  place();
+  for (;;) {
+    Key k = ui.m.GetKey();
+    if (!k.extended()) {
+      switch (k.ch) {
+        case key::kEscape: ui.esc_flag = true; return;
+        case key::kEnter: return;
+        case key::kTab: ui.tab_flag = true; return;
+        case key::kBackspace:
+          if (p > 1) {
+            --p;
+          } else {
+            ui.m.Beep();
+          }
+          place();
+          continue;
+        default: break;
+      }
+      if (k.ch < 32) continue;  // other control characters have no place in a field
+      char c = static_cast<char>(k.ch);
+      if (ui.uppercase_input && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      buffer[p - 1] = c;
+      s.PutText(ui.box_top, ui.box_left + p - 1, std::string(1, c), s.attr());
+      if (p < width) ++p;
+      place();
+      continue;
+    }
+    const std::uint8_t scan = k.scan;
+    if (scan == key::kF1) {
+      if (!ui.help_showing) ShowHelp(ui);
+      place();
+      continue;
+    }
+    if (scan > key::kF1 && scan <= key::kF10) {
+      ui.function_key_flags[scan - key::kF1 + 1] = true;
+      ui.function_key_end_flag = true;
+      return;
+    }
+    if (scan < key::kUp || scan > key::kDelete) continue;
+    if (scan == key::kUp || scan == key::kDown) {
+      (scan == key::kUp ? ui.up_flag : ui.tab_flag) = true;
+      if (ui.form_mode) return;
+    } else if (scan == key::kRight) {
+      if (p < width) {
+        ++p;
+      } else {
+        ui.m.Beep();
+      }
+    } else if (scan == key::kLeft) {
+      if (p > 1) {
+        --p;
+      } else {
+        ui.m.Beep();
+      }
+    } else if (scan == key::kInsert) {
+      buffer.insert(buffer.begin() + (p - 1), ' ');
+      buffer.pop_back();
+    } else if (scan == key::kDelete) {
+      buffer.erase(buffer.begin() + (p - 1));
+      buffer.push_back(' ');
+    }
+    reprint();
+    place();
+  }
+}
+
+std::pair<std::string, int> TrimField(const std::string& buffer) {
+  int end = static_cast<int>(buffer.size());
+  while (end > 0) {
+    auto c = static_cast<std::uint8_t>(buffer[end - 1]);
+    if (c != ' ' && c != kFillChar) break;
+    --end;
+  }
+  return {buffer.substr(0, end), end};
+}
+
+}  // namespace zolp

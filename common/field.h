@@ -1,0 +1,22 @@
+// Fixed-width input fields edited in place on the screen.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "common/ui.h"
+
+namespace zolp {
+
+inline constexpr std::uint8_t kFillChar = 176;
+
+/// Edits `buffer` (exactly box_width characters) at box_top, box_left. Ends on
+/// Enter, Escape (esc_flag), Tab (tab_flag), F2-F10, and in form mode on Up
+/// (up_flag) or Down (tab_flag).
+void EditField(Ui& ui, std::string& buffer);
+
+/// The edited text without its trailing blanks and fill characters, and its
+/// length.
+std::pair<std::string, int> TrimField(const std::string& buffer);
+
+}  // namespace zolp

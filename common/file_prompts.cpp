@@ -1,0 +1,123 @@
+#include "common/file_prompts.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/field.h"
+#include "common/messages.h"
+
+namespace zolp {
+namespace {
+
+std::string ListedName(const std::string& name) {
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::size_t dot = upper.rfind('.');
+  if (dot == std::string::npos || dot == 0) return upper;
+  std::string base = upper.substr(0, dot);
+  if (base.size() < 8) base.resize(8, ' ');
+  return base + upper.substr(dot);
+}
+
+}  // namespace
+
+void ProbeFile(Ui& ui, const std::string& name, bool quiet) {
+  ui.not_found = false;
+  try {
+    // The first item is what a probe reads; an empty file has none.
+    if (ui.m.files.ReadAll(name).empty()) throw DosError(dos::kInputPastEnd, __LINE__, name);
+  } catch (const DosError& e) {
+    if (quiet) {
+      ui.not_found = true;
+      return;
+    }
+    if (e.number != dos::kFileNotFound && e.number != dos::kInputPastEnd) throw;
+    ui.m.Beep();
+    PrintAt(ui, 22, 1, "*****FILE " + name + " IS NOT ON DISK");
+    ui.not_found = true;
+  }
+}
+
+void ConfirmOverwrite(Ui& ui, std::string& name) {
+  ui.abandon = false;
+  for (;;) {
+    try {
+      if (ui.m.files.ReadAll(name).empty()) return;
+    } catch (const DosError& e) {
+      if (e.number == dos::kFileNotFound) return;
+      throw;
+    }
+    ui.m.Beep();
+    if (ui.message_row < 1 || ui.message_row > kRows) ui.message_row = 24;
+    ShowPrompt(ui, "FILE " + name + " ALREADY EXISTS - OK TO OVERWRITE (Y/N)?");
+    Key k = WaitKey(ui);
+    if (k.ch != 'N' && k.ch != 'n') return;
+    const std::string ask = "Please enter the new filename ";
+    int col = ShowPrompt(ui, ask);
+    ui.box_top = ui.message_row;
+    ui.box_left = col + static_cast<int>(ask.size());
+    std::string buffer(20, ' ');
+    EditField(ui, buffer);
+    auto [typed, length] = TrimField(buffer);
+    if (ui.esc_flag || length == 0) {
+      ui.abandon = true;
+      return;
+    }
+    name = typed;
+  }
+}
+
+Listing PrintListing(Ui& ui, const std::string& pattern) {
+  DirListing listing;
+  try {
+    listing = ui.m.files.List(pattern);
+  } catch (const DosError&) {
+    return Listing::kFailed;
+  }
+  if (listing.names.empty()) return Listing::kNoMatch;
+  Screen& s = ui.m.screen;
+  s.SetAttr(kNormal);
+  for (std::size_t i = 0; i < listing.names.size(); ++i) {
+    std::string cell = ListedName(listing.names[i]);
+    bool last_in_row = i % 5 == 4 || i + 1 == listing.names.size();
+    if (!last_in_row) cell.resize(std::max<std::size_t>(cell.size() + 1, 16), ' ');
+    if (s.cursor_col() > 1 && s.cursor_col() + static_cast<int>(cell.size()) - 1 > kCols) {
+      s.NewLine();
+    }
+    s.Print(cell);
+    if (last_in_row) s.NewLine();
+  }
+  s.PrintLine(" " + std::to_string(listing.free_bytes) + " Bytes free");
+  return Listing::kListed;
+}
+
+void ListDirectory(Ui& ui, bool asking) {
+  ui.listing_failed = false;
+  Screen& s = ui.m.screen;
+  if (!asking) {
+    if (PrintListing(ui, ui.listing_pattern) != Listing::kListed) {
+      ui.listing_failed = true;
+      return;
+    }
+    s.PrintLine("Press any key to continue ....");
+    WaitKey(ui);
+    return;
+  }
+  ClearScreenRow(ui, 21);
+  s.Locate(21, 1);
+  for (;;) {
+    s.Print("Which files - use DOS conventions (A:*.* / *.CTL / etc.) ");
+    std::string answer = ReadTypedLine(ui, 80);
+    if (answer.empty() || answer == "Q") return;
+    ui.listing_pattern = answer;
+    s.Clear();
+    if (PrintListing(ui, answer) != Listing::kNoMatch) return;
+    ui.listing_failed = true;
+    ui.m.Beep();
+    s.PutText(21, 1, std::string(78, ' '), kNormal);
+    s.PutText(21, 1, "NONE FOUND THAT FIT THAT DESCRIPTION", kNormal);
+    s.Locate(22, 1);
+  }
+}
+
+}  // namespace zolp

@@ -1,0 +1,135 @@
+#include "common/file_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "common/messages.h"
+#include "platform/test_machine.h"
+
+namespace zolp {
+namespace {
+
+struct PromptTest : ::testing::Test {
+  testing::TestMachine t;
+  Ui ui{t.m};
+};
+
+TEST_F(PromptTest, ProbeTellsMissingAndEmptyFiles) {
+  t.dir.Put("FULL.TXT", "one,two\r\n");
+  t.dir.Put("EMPTY.TXT", "");
+  struct Case {
+    const char* name;
+    const char* file;
+    bool quiet, not_found, notice;
+  } cases[] = {{"present", "full.txt", false, false, false},
+               {"missing, loud", "NONE.TXT", false, true, true},
+               {"missing, quiet", "NONE.TXT", true, true, false},
+               {"empty, quiet", "EMPTY.TXT", true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.m.screen.Clear();
+    ProbeFile(ui, c.file, c.quiet);
+    EXPECT_EQ(ui.not_found, c.not_found);
+    EXPECT_EQ(t.Text(22) == "*****FILE " + std::string(c.file) + " IS NOT ON DISK", c.notice);
+  }
+}
+
+TEST_F(PromptTest, LoudProbeSendsOtherFailuresOn) {
+  t.dir.Put("FULL.TXT", "x\r\n");
+  t.files.FailOperation(1, EIO);
+  EXPECT_THROW(ProbeFile(ui, "FULL.TXT", false), DosError);
+  t.files.FailOperation(1, EIO);
+  ProbeFile(ui, "FULL.TXT", true);
+  EXPECT_TRUE(ui.not_found);
+}
+
+TEST_F(PromptTest, OverwriteAsksOnlyForAFileWithContent) {
+  t.dir.Put("EMPTY.RPT", "");
+  std::string name = "EMPTY.RPT";
+  ConfirmOverwrite(ui, name);  // no key needed: an empty file is simply overwritten
+  EXPECT_FALSE(ui.abandon);
+  t.dir.Put("OLD.RPT", "report\r\n");
+  for (char answer : {'Y', '\r', '\x1b'}) {
+    SCOPED_TRACE(answer);
+    name = "OLD.RPT";
+    t.term.Press(key::Char(answer));
+    ConfirmOverwrite(ui, name);
+    EXPECT_FALSE(ui.abandon);
+    EXPECT_EQ(name, "OLD.RPT");
+  }
+  EXPECT_NE(t.term.Row(24).find("FILE OLD.RPT ALREADY EXISTS - OK TO OVERWRITE (Y/N)?"),
+            std::string::npos);
+}
+
+TEST_F(PromptTest, OverwriteNoTakesANewNameAndAsksAgainForAnExistingOne) {
+  t.dir.Put("OLD.RPT", "report\r\n");
+  t.dir.Put("OTHER.RPT", "report\r\n");
+  ui.message_row = 24;
+  std::string name = "OLD.RPT";
+  t.term.Type("nOTHER.RPT\rnNEW.RPT\r");
+  ConfirmOverwrite(ui, name);
+  EXPECT_FALSE(ui.abandon);
+  EXPECT_EQ(name, "NEW.RPT");
+  EXPECT_EQ(t.term.beeps(), 2);
+}
+
+TEST_F(PromptTest, OverwriteAbandonsOnEscapeOrAnEmptyName) {
+  t.dir.Put("OLD.RPT", "report\r\n");
+  for (const char* keys : {"n\x1b", "N\r"}) {
+    SCOPED_TRACE(keys);
+    std::string name = "OLD.RPT";
+    t.term.Type(keys);
+    ConfirmOverwrite(ui, name);
+    EXPECT_TRUE(ui.abandon);
+  }
+}
+
+TEST_F(PromptTest, DirectListingShowsNamesAndWaits) {
+  t.dir.Put("MYPOOL.CRL", "x");
+  t.dir.Put("sample.crl", "x");
+  t.dir.Put("KVX.HLP", "x");
+  ui.listing_pattern = "*.CRL";
+  t.m.screen.Locate(1, 1);
+  t.term.Press(key::Char(' '));
+  ListDirectory(ui, /*asking=*/false);
+  EXPECT_FALSE(ui.listing_failed);
+  EXPECT_EQ(t.Text(1), "MYPOOL  .CRL    SAMPLE  .CRL");
+  EXPECT_NE(t.Text(2).find("Bytes free"), std::string::npos);
+  EXPECT_EQ(t.Text(3), "Press any key to continue ....");
+}
+
+TEST_F(PromptTest, AskingListingRetriesOnNoMatchAndStopsOnQ) {
+  t.dir.Put("A.TXT", "x");
+  t.term.Type("*.ZZZ\rQ\r");
+  ListDirectory(ui, /*asking=*/true);
+  EXPECT_TRUE(ui.listing_failed);
+  EXPECT_EQ(t.Text(21), "NONE FOUND THAT FIT THAT DESCRIPTION");
+  EXPECT_EQ(t.Text(22), "Which files - use DOS conventions (A:*.* / *.CTL / etc.) Q");
+  EXPECT_EQ(t.term.beeps(), 1);
+
+  t.m.screen.PutText(1, 1, "keep me", kNormal);
+  t.term.Type("\r");
+  ListDirectory(ui, true);
+  EXPECT_EQ(t.Text(1), "keep me");  // an empty answer clears nothing
+
+  t.term.Type("*.txt\r");
+  ListDirectory(ui, true);
+  EXPECT_EQ(t.Text(1), "A       .TXT");
+  EXPECT_EQ(ui.listing_pattern, "*.txt");
+}
+
+TEST_F(PromptTest, ListingFiveNamesToARow) {
+  for (const char* n : {"A1.TXT", "A2.TXT", "A3.TXT", "A4.TXT", "A5.TXT", "A6.TXT"}) {
+    t.dir.Put(n, "x");
+  }
+  t.m.screen.Locate(1, 1);
+  ASSERT_EQ(PrintListing(ui, "*.*"), Listing::kListed);
+  EXPECT_EQ(t.Text(1),
+            "A1      .TXT    A2      .TXT    A3      .TXT    A4      .TXT    A5      .TXT");
+  EXPECT_EQ(t.Text(2), "A6      .TXT");
+  EXPECT_EQ(t.m.screen.cursor_row(), 4);
+}
+
+}  // namespace
+}  // namespace zolp

@@ -1,0 +1,105 @@
+#include "common/help.h"
+
+#include "common/messages.h"
+
+namespace zolp {
+
+std::string EncodeScreen(const ScreenImage& image) {
+  std::string out;
+  out.reserve(image.cells.size() * 2 + 3);
+  for (const Cell& c : image.cells) {
+    out += static_cast<char>(c.ch);
+    out += static_cast<char>(c.attr);
+  }
+  out += static_cast<char>(image.cursor_row);
+  out += static_cast<char>(image.cursor_col);
+  out += static_cast<char>(image.cursor_visible ? 1 : 0);
+  return out;
+}
+
+bool DecodeScreen(const std::string& bytes, ScreenImage& image) {
+  if (bytes.size() != image.cells.size() * 2 + 3) return false;
+  ScreenImage decoded;
+  for (std::size_t i = 0; i < decoded.cells.size(); ++i) {
+    decoded.cells[i] =
+        Cell{static_cast<std::uint8_t>(bytes[2 * i]), static_cast<std::uint8_t>(bytes[2 * i + 1])};
+  }
+  std::size_t tail = decoded.cells.size() * 2;
+  decoded.cursor_row = static_cast<std::uint8_t>(bytes[tail]);
+  decoded.cursor_col = static_cast<std::uint8_t>(bytes[tail + 1]);
+  decoded.cursor_visible = bytes[tail + 2] != 0;
+  if (decoded.cursor_row < 1 || decoded.cursor_row > kRows || decoded.cursor_col < 1 ||
+      decoded.cursor_col > kCols) {
+    return false;
+  }
+  image = decoded;
+  return true;
+}
+
+namespace {
+
+// Tabs in a help file stand for blanks to the next multiple of eight.
+std::string ExpandTabs(const std::string& line) {
+  std::string out;
+  for (char c : line) {
+    if (c == '\t') {
+      out.append(8 - out.size() % 8, ' ');
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void ShowHelp(Ui& ui) {
+  Screen& screen = ui.m.screen;
+  FileSystem& files = ui.m.files;
+  const ScreenImage before = screen.image();
+  const int message_row = ui.message_row;
+  ui.help_showing = true;
+
+  std::string message;
+  bool restore = true;
+  try {
+    files.WriteAll(kScreenSaveFile, EncodeScreen(before));
+  } catch (const DosError&) {
+    message = "Not enough disk space to use help - " + ui.key_prompt;
+    restore = false;
+  }
+  if (restore) {
+    screen.Clear();
+    try {
+      std::vector<std::string> lines = files.ReadLines(ui.help_file_name);
+      for (const std::string& line : lines) screen.PrintLine(ExpandTabs(line));
+      message = ui.key_prompt;
+    } catch (const DosError&) {
+      message = "Help file " + ui.help_file_name + " not on disk - " + ui.key_prompt;
+    }
+  }
+
+  ui.message_row = 24;
+  ShowPrompt(ui, message);
+  ui.m.GetKey();
+  ClearRow(ui);
+  ui.message_row = message_row;
+
+  if (restore) {
+    screen.Clear();
+    ScreenImage parked = before;
+    try {
+      // Read back what was parked; should that fail, the copy in memory is the same.
+      DecodeScreen(files.ReadAll(kScreenSaveFile), parked);
+    } catch (const DosError&) {
+    }
+    screen.Restore(parked);
+    try {
+      files.Remove(kScreenSaveFile);
+    } catch (const DosError&) {
+    }
+  }
+  ui.help_showing = false;
+}
+
+}  // namespace zolp

@@ -1,0 +1,137 @@
+#include "common/messages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/help.h"
+
+namespace zolp {
+namespace {
+
+int RoundHalfEven(double x) {
+  return static_cast<int>(std::nearbyint(x));
+}
+
+int MessageRow(const Ui& ui) {
+  return ui.message_row >= 1 && ui.message_row <= kRows ? ui.message_row : 24;
+}
+
+// What fits on a row: the last cell of row 25 is never written.
+std::string_view Fit(int row, int col, std::string_view text) {
+  int room = (row == kRows ? kCols - 1 : kCols) - col + 1;
+  if (room <= 0) return {};
+  if (static_cast<int>(text.size()) > room) text = text.substr(0, room);
+  return text;
+}
+
+}  // namespace
+
+int CentredColumn(int length) {
+  return std::max(1, RoundHalfEven((80 - length) / 2.0));
+}
+
+void ClearScreenRow(Ui& ui, int row) {
+  ui.m.screen.PutText(row, 1, std::string(row == kRows ? kCols - 1 : kCols, ' '), kNormal);
+}
+
+void ClearRow(Ui& ui) {
+  ClearScreenRow(ui, MessageRow(ui));
+}
+
+int ShowPrompt(Ui& ui, std::string_view text) {
+  int row = MessageRow(ui);
+  ClearScreenRow(ui, row);
+  int col = CentredColumn(static_cast<int>(text.size()));
+  Screen& s = ui.m.screen;
+  s.PutText(row, col, Fit(row, col, text), kReverse);
+  s.SetAttr(kNormal);
+  if (text != ui.key_prompt && !ui.keep_cursor) {
+    int len = static_cast<int>(text.size());
+    int cursor = RoundHalfEven((80 - len) / 2.0 + len + 1);
+    s.Locate(row, std::min(cursor, row == kRows ? kCols - 1 : kCols));
+    s.ShowCursor(true);
+  } else if (!ui.keep_cursor) {
+    s.ShowCursor(false);
+  }
+  ui.keep_cursor = false;
+  return col;
+}
+
+int ShowMessage(Ui& ui, std::string_view text) {
+  int row = MessageRow(ui);
+  int col = CentredColumn(static_cast<int>(text.size()));
+  ui.m.screen.PutText(row, col, Fit(row, col, text), kNormal);
+  ui.keep_cursor = false;
+  return col;
+}
+
+void ShowAtLeft(Ui& ui, std::string_view text) {
+  int row = MessageRow(ui);
+  ui.m.screen.PutText(row, 1, Fit(row, 1, text), kNormal);
+  ui.keep_cursor = false;
+}
+
+void PrintAt(Ui& ui, int row, int col, std::string_view text) {
+  Screen& s = ui.m.screen;
+  s.PutText(row, col, Fit(row, col, text), kNormal);
+  s.Locate(row, std::min(kCols, col + static_cast<int>(text.size())));
+}
+
+Key WaitKey(Ui& ui) {
+  ui.esc_flag = false;
+  for (;;) {
+    Key k = ui.m.GetKey();
+    if (k.extended() && k.scan == key::kF1) {
+      if (ui.help_showing) continue;
+      int row = ui.m.screen.cursor_row(), col = ui.m.screen.cursor_col();
+      ShowHelp(ui);
+      ui.m.screen.Locate(row, col);
+      ui.m.screen.ShowCursor(true);
+      continue;
+    }
+    if (k.extended() && k.scan > key::kF1 && k.scan <= key::kF10) {
+      ui.function_key_flags[k.scan - key::kF1 + 1] = true;
+      ui.function_key_end_flag = true;
+      continue;
+    }
+    ui.last_key = k;
+    ui.esc_flag = !k.extended() && k.ch == key::kEscape;
+    return k;
+  }
+}
+
+std::string ReadTypedLine(Ui& ui, int max_length) {
+  Screen& s = ui.m.screen;
+  std::string line;
+  int row = s.cursor_row(), col = s.cursor_col();
+  max_length = std::min(max_length, kCols - col + (row == kRows ? 0 : 1));
+  s.ShowCursor(true);
+  for (;;) {
+    s.Locate(row, col + static_cast<int>(line.size()));
+    Key k = WaitKey(ui);
+    if (k.extended()) continue;
+    if (k.ch == key::kEnter) break;
+    if (k.ch == key::kEscape) {
+      s.PutText(row, col, std::string(line.size(), ' '), kNormal);
+      line.clear();
+      break;
+    }
+    if (k.ch == key::kBackspace) {
+      if (!line.empty()) {
+        line.pop_back();
+        s.PutText(row, col + static_cast<int>(line.size()), " ", kNormal);
+      }
+      continue;
+    }
+    if (k.ch < 32 || static_cast<int>(line.size()) >= max_length) continue;
+    s.PutText(row, col + static_cast<int>(line.size()), std::string(1, static_cast<char>(k.ch)),
+              kBright);
+    line += static_cast<char>(k.ch);
+  }
+  s.SetAttr(kNormal);
+  s.Locate(row, col + static_cast<int>(line.size()));
+  s.NewLine();
+  return line;
+}
+
+}  // namespace zolp

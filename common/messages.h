@@ -1,0 +1,51 @@
+// One-line messages on the message row and the wait for a key.
+#pragma once
+
+#include <string_view>
+
+#include "common/ui.h"
+
+namespace zolp {
+
+/// Start column of a text of length `length` centred on the 80 columns:
+/// (80 - length) / 2 rounded to the nearest column, halves to even.
+int CentredColumn(int length);
+
+/// Clears the message row and shows text centred in reverse video. Unless
+/// the text is the key prompt or keep_cursor is on, the cursor is left
+/// visible two columns after the text. Returns the start column.
+int ShowPrompt(Ui& ui, std::string_view text);
+/// Shows text centred on the message row in normal video without clearing.
+int ShowMessage(Ui& ui, std::string_view text);
+/// Shows text from column 1 of the message row without clearing.
+void ShowAtLeft(Ui& ui, std::string_view text);
+/// Blanks the message row: 80 blanks, or 79 on row 25.
+void ClearRow(Ui& ui);
+/// Blanks a given row the same way.
+void ClearScreenRow(Ui& ui, int row);
+/// Prints text at a place in normal colours and leaves the cursor after it.
+void PrintAt(Ui& ui, int row, int col, std::string_view text);
+
+/// Waits for one key (F1 shows help, F2-F10 are recorded and the wait goes
+/// on) and keeps it as last_key; sets esc_flag for Escape.
+Key WaitKey(Ui& ui);
+
+/// Reads a line typed at the cursor, echoed in bright white, ended by Enter;
+/// Backspace erases, Escape gives the empty line.
+std::string ReadTypedLine(Ui& ui, int max_length);
+
+}  // namespace zolp
+
+namespace zolp {
+
+/// ShowPrompt / ShowMessage on a given row, which becomes the message row.
+inline int PromptAt(Ui& ui, int row, std::string_view text) {
+  ui.message_row = row;
+  return ShowPrompt(ui, text);
+}
+inline int MessageAt(Ui& ui, int row, std::string_view text) {
+  ui.message_row = row;
+  return ShowMessage(ui, text);
+}
+
+}  // namespace zolp

@@ -1,0 +1,346 @@
+#include "homebase/homebase.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "platform/cp437.h"
+#include "platform/test_machine.h"
+
+namespace zolp {
+namespace {
+
+const Key kDown = key::Ext(key::kDown);
+const Key kUp = key::Ext(key::kUp);
+const Key kEsc = key::Char('\x1b');
+const Key kSpace = key::Char(' ');
+const Key kEnter = key::Char('\r');
+const Key kTab = key::Char('\t');
+
+struct HomebaseTest : ::testing::Test {
+  testing::TestMachine t;
+  HandOverRequest Run(const std::string& setup = "") {
+    HandOverRequest next = RunHomebase(t.m, setup);
+    EXPECT_EQ(t.term.pending(), 0u) << "keys left over";
+    return next;
+  }
+  bool Shown(int row, const std::string& text) const {
+    return t.term.Row(row).find(text) != std::string::npos;
+  }
+  std::string Crl(const std::vector<std::string>& lines) const {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+  }
+  void PutSetup(const std::string& name, const std::vector<std::string>& lines) {
+    t.dir.Put(name, Crl(lines));
+  }
+  std::vector<std::string> Form() const {
+    return {"BASEBALL",
+            "Tigers",
+            "Dale Wyman",
+            "12 Main St",
+            "",
+            "Springfield",
+            "IL",
+            "",
+            "62701",
+            "(217) 555-0100",
+            "first comment",
+            "",
+            "",
+            ""};
+  }
+};
+
+TEST_F(HomebaseTest, EscapeAtTheFirstSetupPromptSaysFarewell) {
+  t.term.Press(kEsc);
+  HandOverRequest next = Run();
+  EXPECT_EQ(next.program, "");
+  EXPECT_EQ(t.Text(22).substr(3),
+            "Don't forget to back up your data! If all data is in this directory, use");
+  EXPECT_NE(t.Text(23).find("    COPY .* d:   (where d is the destination drive)"),
+            std::string::npos);
+  EXPECT_EQ(t.Text(24), std::string(31, ' ') + "SO LONG FOR NOW");
+  EXPECT_EQ(t.Text(25), "");
+}
+
+TEST_F(HomebaseTest, NewSetupThenEntryFormWritesFourteenLines) {
+  t.term.Type("mypool\r");  // typed in lower case, kept in capitals
+  t.term.Type("N");         // a New setup
+  t.term.Press(kSpace);     // ENTER a setup file
+  for (const char* value : {"Tigers", "Dale Wyman", "12 Main St", "", "Springfield", "il", "",
+                            "62701", "(217) 555-0100", "first comment", "", "", ""}) {
+    t.term.Type(value);
+    t.term.Press(kEnter);
+  }
+  t.term.Press(kEsc);
+  HandOverRequest next = Run();
+  EXPECT_EQ(next.program, "");
+  EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
+  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), Crl(Form()));
+  EXPECT_NE(t.Text(23).find("    COPY MYPOOL.* d:"), std::string::npos);
+}
+
+TEST_F(HomebaseTest, ThePromptListsSetupFilesAndRefusesNamesWithSignsOrBlanks) {
+  PutSetup("OTHER.CRL", Form());
+  t.term.Type("MY.POOL\r");
+  t.term.Type("MY POOL\r");
+  t.term.Type("OTHER\r");
+  t.term.Press(kEsc);
+  HandOverRequest next = Run();
+  EXPECT_EQ(next.setup_file_name, "OTHER.CRL");
+  EXPECT_TRUE(t.term.Seen(1, "OTHER   .CRL"));
+  EXPECT_TRUE(t.term.Seen(4, "The above files are available setup files"));
+  EXPECT_TRUE(t.term.Seen(25, "Enter the setup filename of this draft."));
+  EXPECT_TRUE(t.term.Seen(
+      25, "Use letters or numbers - don't include .CRL - no leading or middle spaces!"));
+  EXPECT_TRUE(t.term.Seen(19, "The setup filename may be any name up to 8 characters long."));
+  EXPECT_EQ(t.term.beeps(), 2);
+  EXPECT_TRUE(t.term.Seen(20, "Current setup filename is: OTHER"));
+}
+
+TEST_F(HomebaseTest, EnterOnAnEmptyNameChoosesTheSampleFiles) {
+  PutSetup("SAMPLE.CRL", Form());
+  t.term.Press({kEnter, kSpace});                       // the name, a key after the rules
+  t.term.Press({kDown, kDown, kDown, kSpace, kSpace});  // PREPARE a diskette: refused
+  t.term.Press(kEsc);
+  HandOverRequest next = Run();
+  EXPECT_EQ(next.setup_file_name, "SAMPLE.CRL");
+  EXPECT_TRUE(
+      t.term.Seen(1, "You have chosen the SAMPLE files supplied with GRENNICK FANTASY DRAFT."));
+  EXPECT_TRUE(t.term.Seen(
+      18, " For Example - Harbisch (100/158/125/3/.291) = 100+158+125+3+291= 677 points"));
+  EXPECT_TRUE(t.term.Seen(22, "You may not use the sample file to create a submission diskette"));
+  EXPECT_TRUE(t.term.Seen(24, "hit a key to return to the menu"));
+}
+
+TEST_F(HomebaseTest, TheMenuAsDrawn) {
+  PutSetup("MYPOOL.CRL", Form());
+  t.term.Press(kEsc);
+  Run("MYPOOL.CRL");
+  const ScreenImage& menu = t.term.ScreenAtKey(0);
+  Screen s;
+  s.Restore(menu);
+  auto row = [&](int r) {
+    std::string bytes = s.RowBytes(r);
+    bytes.erase(bytes.find_last_not_of(' ') + 1);
+    return Cp437ToUtf8(bytes);
+  };
+  EXPECT_EQ(row(3), std::string(32, ' ') + "DRAFTING MENU");
+  std::string rule;
+  for (int i = 0; i < 34; ++i) rule += "═";
+  EXPECT_EQ(row(5), std::string(21, ' ') + "╔" + rule + "╗");
+  EXPECT_EQ(row(13), std::string(21, ' ') + "╚" + rule + "╝");
+  EXPECT_EQ(row(6), std::string(21, ' ') + "║►ENTER a setup file" + std::string(15, ' ') + "║");
+  EXPECT_EQ(row(9), std::string(21, ' ') + "║ PREPARE a diskette for submission║");
+  EXPECT_EQ(row(12), std::string(21, ' ') + "║ System utilities" + std::string(17, ' ') + "║");
+  EXPECT_EQ(row(20), std::string(23, ' ') + "Current setup filename is: MYPOOL");
+  EXPECT_EQ(row(25),
+            std::string(11, ' ') + "Use F1 for help : (Esc)ape to exit : Space bar to select");
+  EXPECT_EQ(menu.cells[(25 - 1) * 80 + 11].attr, kReverse);
+  EXPECT_EQ(menu.cells[(25 - 1) * 80 + 10].attr, kNormal);
+}
+
+TEST_F(HomebaseTest, EnterWithoutASelectionBeepsAndKeepsThePointer) {
+  PutSetup("MYPOOL.CRL", Form());
+  t.term.Press({kDown, kDown, kEnter, kSpace, kEsc});
+  Run("MYPOOL.CRL");
+  EXPECT_EQ(t.term.beeps(), 1);
+  EXPECT_TRUE(
+      t.term.Seen(25, "Please use the space bar to make a selection - Hit any key to continue"));
+  // Redrawn with the pointer on the third item.
+  Screen s;
+  s.Restore(t.term.ScreenAtKey(4));
+  EXPECT_EQ(s.At(8, 23).ch, 16);
+}
+
+TEST_F(HomebaseTest, ItemsHandOverWithTheSetupFileName) {
+  PutSetup("MYPOOL.CRL", Form());
+  struct Case {
+    const char* name;
+    int downs;
+    const char* program;
+  } cases[] = {{"CHANGE player data", 1, "POOLFIX"},
+               {"DRAFT fantasy teams", 2, "PICKSHOP"},
+               {"GENERATE reports", 4, "TALLYMAN"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < c.downs; ++i) t.term.Press(kDown);
+    t.term.Press(kSpace);
+    HandOverRequest next = Run("MYPOOL.CRL");
+    EXPECT_EQ(next.program, c.program);
+    EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
+    EXPECT_EQ(t.Text(22), std::string(16, ' ') + "Loading your selection, one moment please ....");
+  }
+}
+
+TEST_F(HomebaseTest, TypingPJumpsBetweenThePItems) {
+  PutSetup("MYPOOL.CRL", Form());
+  t.term.Type("pp");
+  t.term.Press({kSpace});
+  // Both P items are HOMEBASE's own; the second one is the print queue.
+  t.term.Press({kSpace, kEsc});
+  Run("MYPOOL.CRL");
+  Screen s;
+  s.Restore(t.term.ScreenAtKey(2));
+  EXPECT_EQ(s.At(11, 23).ch, 16);
+}
+
+TEST_F(HomebaseTest, ModulesWaitForASavedSetupFile) {
+  t.term.Type("NEWPOOL\rN");             // a new setup, not saved yet
+  t.term.Press({kDown, kDown, kSpace});  // DRAFT fantasy teams
+  t.term.Type("OTHER\r");                // an existing setup instead
+  HandOverRequest next;
+  PutSetup("OTHER.CRL", Form());
+  next = Run();
+  EXPECT_EQ(next.program, "PICKSHOP");
+  EXPECT_EQ(next.setup_file_name, "OTHER.CRL");
+  EXPECT_TRUE(
+      t.term.Seen(7, "You may not enter this module until you have completed setup of this draft"));
+  EXPECT_TRUE(
+      t.term.Seen(8, "and entered the correct name for a file that is currently accessible."));
+}
+
+TEST_F(HomebaseTest, TryAgainAtTheNewSetupQuestion) {
+  PutSetup("REAL.CRL", Form());
+  t.term.Type("TYPO\rtREAL\r");
+  t.term.Press(kEsc);
+  HandOverRequest next = Run();
+  EXPECT_EQ(next.setup_file_name, "REAL.CRL");
+  EXPECT_TRUE(t.term.Seen(14, "Do you want to use this for a New setup or Try again (N/T)? "));
+  EXPECT_TRUE(t.term.Seen(12, "You have entered a name which currently does not exist."));
+}
+
+TEST_F(HomebaseTest, TabThroughANewFormSavesEmptyLines) {
+  t.term.Type("BLANK\rN");
+  t.term.Press(kSpace);
+  for (int i = 0; i < 13; ++i) t.term.Press(kTab);
+  t.term.Press(kEsc);
+  Run();
+  EXPECT_EQ(t.dir.Get("BLANK.CRL"),
+            Crl({"BASEBALL", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_TRUE(t.term.Seen(
+      24, "10 characters maximum - for instance Tigers or Padres or Luggage or Champions"));
+  EXPECT_TRUE(t.term.Seen(3, "Enter the name of your fantasy team: ░░░░░░░░░░"));
+}
+
+TEST_F(HomebaseTest, ResavingKeepsValuesWhereEnterWasPressedOnAnEmptyField) {
+  std::vector<std::string> lines = Form();
+  lines[0] = "OTHERTEM";  // the team file's base name is written back unchanged
+  PutSetup("MYPOOL.CRL", lines);
+  t.term.Press(kSpace);
+  t.term.Type("          \r");  // blanks over the team name: kept
+  t.term.Type("Jo Doe");        // a new owner typed over the old one,
+  for (int i = 0; i < 4; ++i) t.term.Press(key::Ext(key::kDelete));  // the rest deleted
+  t.term.Press(kEnter);
+  t.term.Press(kEsc);  // leave the form
+  t.term.Type("R");    // return to menu, saving
+  t.term.Press(kEsc);
+  Run("MYPOOL.CRL");
+  lines[2] = "Jo Doe";
+  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), Crl(lines));
+  EXPECT_TRUE(t.term.Seen(25, "Press ESCape when everything is as you want it"));
+  EXPECT_TRUE(t.term.Seen(24, "Return to menu (saving) or ESCape w/o saving (R/Esc)"));
+  EXPECT_TRUE(t.term.Seen(3, "Enter the name of your fantasy team: Tigers"));
+}
+
+TEST_F(HomebaseTest, EscapeWithoutSavingLeavesTheFileAlone) {
+  PutSetup("MYPOOL.CRL", Form());
+  t.term.Press(kSpace);
+  t.term.Type("Lions\r");
+  t.term.Press({kEsc, kEsc, kEsc});
+  Run("MYPOOL.CRL");
+  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), Crl(Form()));
+}
+
+TEST_F(HomebaseTest, UpAndDownMoveBetweenFieldsOfTheForm) {
+  t.term.Type("UPDOWN\rN");
+  t.term.Press(kSpace);
+  t.term.Type("Tigers\r");       // field 1
+  t.term.Press({kUp});           // back to field 1, value kept on screen
+  t.term.Press({kDown, kDown});  // on to field 3
+  t.term.Type("Addr\r");
+  t.term.Press({kUp, kUp, kUp});  // field 3 -> 2 -> 1 -> 1
+  t.term.Type("Lions");           // over "Tigers": the last letter is deleted
+  t.term.Press({key::Ext(key::kDelete), kEnter});
+  for (int i = 0; i < 12; ++i) t.term.Press(kTab);
+  t.term.Press(kEsc);
+  Run();
+  std::vector<std::string> lines(14, "");
+  lines[0] = "BASEBALL";
+  lines[1] = "Lions";
+  lines[3] = "Addr";
+  EXPECT_EQ(t.dir.Get("UPDOWN.CRL"), Crl(lines));
+}
+
+TEST_F(HomebaseTest, AbandoningANewFormForgetsTheName) {
+  t.term.Type("NEWPOOL\rN");
+  t.term.Press({kSpace, kEsc});
+  t.term.Type("M");
+  t.term.Press(kEsc);
+  HandOverRequest next = Run();
+  EXPECT_EQ(next.setup_file_name, "");
+  EXPECT_FALSE(t.dir.Has("NEWPOOL.CRL"));
+  EXPECT_TRUE(t.term.Seen(24, "You haven't finished! - (M)ain menu or (T)ry again"));
+}
+
+TEST_F(HomebaseTest, ASetupFileOfFewerThanFourteenLinesGoesToTheErrorHandler) {
+  PutSetup("SHORT.CRL", {"BASEBALL", "Tigers"});
+  t.term.Press(kSpace);  // ENTER a setup file
+  t.term.Press(kSpace);  // the key after the notice
+  HandOverRequest next = Run("SHORT.CRL");
+  EXPECT_EQ(next.program, "HOMEBASE");
+  EXPECT_EQ(next.setup_file_name, "SHORT.CRL");
+  EXPECT_TRUE(t.term.Seen(21, "Press any key to return to the main menu"));
+  EXPECT_EQ(t.dir.Get("SHORT.CRL"), Crl({"BASEBALL", "Tigers"}));
+}
+
+TEST_F(HomebaseTest, AFullDiskWhileSavingKeepsTheOldFileWhole) {
+  PutSetup("MYPOOL.CRL", Form());
+  t.term.Press(kSpace);
+  t.term.Type("Lions\r");
+  for (int i = 0; i < 12; ++i) t.term.Press(kTab);
+  t.term.Press(kSpace);  // the key after the notice
+  // A dry run with the same keys counts the file operations; the last one
+  // before the farewell is the save.
+  int fail_at = 0;
+  {
+    testing::TestMachine dry;
+    dry.dir.Put("MYPOOL.CRL", Crl(Form()));
+    dry.term.Press(kSpace);
+    dry.term.Type("Lions\r");
+    for (int i = 0; i < 12; ++i) dry.term.Press(kTab);
+    dry.term.Press(kEsc);
+    RunHomebase(dry.m, "MYPOOL.CRL");
+    fail_at = dry.files.operations();
+    ASSERT_NE(dry.dir.Get("MYPOOL.CRL"), Crl(Form()));
+  }
+  t.files.FailOperation(fail_at, ENOSPC);
+  HandOverRequest next = Run("MYPOOL.CRL");
+  EXPECT_EQ(next.program, "HOMEBASE");
+  EXPECT_TRUE(t.term.Seen(20, "Your disk is full, put in a different disk or erase some files"));
+  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), Crl(Form()));
+}
+
+TEST_F(HomebaseTest, FarewellFromTheMenuNamesTheSetup) {
+  PutSetup("MYPOOL.CRL", Form());
+  t.term.Press(kEsc);
+  HandOverRequest next = Run("MYPOOL.CRL");
+  EXPECT_EQ(next.program, "");
+  EXPECT_EQ(t.Text(23),
+            std::string(11, ' ') + "    COPY MYPOOL.* d:   (where d is the destination drive)");
+}
+
+TEST_F(HomebaseTest, AMissingProgramIsReportedAndLeadsBackToHomebase) {
+  t.term.Press(kSpace);
+  HandOverRequest next = ReportStartFailure(t.m, {"POOLFIX", "MYPOOL.CRL"});
+  EXPECT_EQ(next.program, "HOMEBASE");
+  EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
+  EXPECT_NE(t.term.Row(20).find(
+                "The function you requested is not on this disk - check your installation"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace zolp

@@ -1,0 +1,185 @@
+#include <algorithm>
+
+#include "common/colours.h"
+#include "common/error_handler.h"
+#include "common/menu.h"
+#include "common/messages.h"
+#include "homebase/homebase.h"
+#include "homebase/modules.h"
+
+namespace zolp {
+namespace {
+
+enum class Action {
+  kEntryForm,
+  kPoolfix,
+  kPickshop,
+  kDiskette,
+  kTallyman,
+  kPrintQueue,
+  kUtilities
+};
+
+struct MenuItem {
+  const char* text;
+  Action action;
+};
+
+// The main menu, in the order shown.
+constexpr MenuItem kMainMenu[] = {
+    {"ENTER a setup file", Action::kEntryForm},
+    {"CHANGE player data", Action::kPoolfix},
+    {"DRAFT fantasy teams", Action::kPickshop},
+    {"PREPARE a diskette for submission", Action::kDiskette},
+    {"GENERATE reports", Action::kTallyman},
+    {"PRINT reports that were filed", Action::kPrintQueue},
+    {"System utilities", Action::kUtilities},
+};
+
+std::string BaseName(const std::string& file_name) {
+  return file_name.substr(0, file_name.find('.'));
+}
+
+// Items 1-5 leave the menu: tell the user, then carry out the choice. Returns
+// a hand-over when the item leaves HOMEBASE.
+std::optional<HandOverRequest> Dispatch(Homebase& hb, Action action) {
+  Ui& ui = hb.ui;
+  for (;;) {
+    ClearScreenRow(ui, 22);
+    MessageAt(ui, 22, "Loading your selection, one moment please ....");
+    ui.message_row = ui.prompt_row;
+    if (action == Action::kEntryForm) {
+      RunEntryForm(hb);
+      return std::nullopt;
+    }
+    if (hb.setup_missing) {
+      hb.module_requested = true;
+      bool go_on = ChooseSetupFile(hb);
+      hb.module_requested = false;
+      if (!go_on) return SayFarewell(hb);
+      if (hb.setup_missing) return std::nullopt;
+      continue;  // the setup file is there now: carry out the same item
+    }
+    switch (action) {
+      case Action::kPoolfix: return HandOverRequest{"POOLFIX", hb.shared_setup_file_name};
+      case Action::kPickshop: return HandOverRequest{"PICKSHOP", hb.shared_setup_file_name};
+      case Action::kTallyman: return HandOverRequest{"TALLYMAN", hb.shared_setup_file_name};
+      case Action::kDiskette:
+        if (hb.setup_name == "SAMPLE" || hb.setup_name == "sample") {
+          PromptAt(ui, 22, "You may not use the sample file to create a submission diskette");
+          PromptAt(ui, 24, "hit a key to return to the menu");
+          WaitKey(ui);
+          return std::nullopt;
+        }
+        return RunSubmissionDiskette(hb);
+      default: return std::nullopt;
+    }
+  }
+}
+
+}  // namespace
+
+HandOverRequest RunMainMenu(Homebase& hb) {
+  Ui& ui = hb.ui;
+  Screen& s = ui.m.screen;
+  for (;;) {
+    s.Clear();
+    PrintAt(ui, 3, 33, "DRAFTING MENU");
+    std::vector<std::string> texts;
+    std::size_t width = 0;
+    for (const MenuItem& item : kMainMenu) {
+      texts.emplace_back(item.text);
+      width = std::max(width, texts.back().size());
+    }
+    ui.SetItems(texts);
+    PromptAt(ui, ui.prompt_row,
+             ui.single_selection
+                 ? "Use F1 for help : (Esc)ape to exit : Space bar to select"
+                 : "Use F1 for help : (Esc)ape to exit : Space Bar to select : ENTER to confirm");
+    if (!hb.shared_setup_file_name.empty()) {
+      MessageAt(ui, 20, "Current setup filename is: " + hb.setup_name);
+    }
+    ui.message_row = ui.prompt_row;
+    ui.box_left = (80 - static_cast<int>(width)) / 2;
+    ui.box_top = 6;
+    ui.box_width = static_cast<int>(width) + 1;
+    ui.box_lines = ui.item_count;
+    DrawBox(s, ui.box_top, ui.box_left, ui.box_width, ui.box_lines, ui.colours[2]);
+    ListItems(ui);
+    PointerSelect(ui);
+    if (ui.esc_flag) return SayFarewell(hb);
+
+    int chosen = 0;
+    for (int i = 1; i <= ui.item_count && !chosen; ++i) {
+      if (ui.selection_marks[i]) chosen = i;
+    }
+    if (chosen == 0) {
+      ui.m.Beep();
+      ShowPrompt(ui, "Please use the space bar to make a selection - " + ui.key_prompt);
+      ui.start_item = ui.chosen_index;
+      WaitKey(ui);
+      ClearRow(ui);
+      continue;
+    }
+    Action action = kMainMenu[chosen - 1].action;
+    if (action == Action::kPrintQueue) {
+      RunPrintQueue(hb);
+      continue;
+    }
+    if (action == Action::kUtilities) {
+      RunSystemUtilities(hb);
+      continue;
+    }
+    if (auto handover = Dispatch(hb, action)) return *handover;
+  }
+}
+
+HandOverRequest SayFarewell(Homebase& hb) {
+  Ui& ui = hb.ui;
+  ui.message_row = 22;
+  ClearRow(ui);
+  ShowMessage(ui, "Don't forget to back up your data! If all data is in this directory, use");
+  ui.message_row = 23;
+  ClearRow(ui);
+  ShowMessage(ui, "    COPY " + hb.setup_name + ".* d:   (where d is the destination drive)");
+  ClearScreenRow(ui, 25);
+  ClearScreenRow(ui, 24);
+  PrintAt(ui, 24, 32, "SO LONG FOR NOW");
+  ui.m.screen.ShowCursor(true);
+  ui.m.screen.Locate(25, 1);
+  return HandOverRequest{"", hb.shared_setup_file_name};
+}
+
+HandOverRequest RunHomebase(Machine& m, const std::string& setup_file_name) {
+  Homebase hb(m);
+  Ui& ui = hb.ui;
+  hb.shared_setup_file_name = setup_file_name;
+  try {
+    ui.start_item = 1;
+    ui.single_selection = true;
+    ui.key_prompt = kKeyPrompt;
+    ui.prompt_row = 25;
+    ui.message_row = 24;
+    ui.colours = ColourTable{0, 7, 7, 7, 7, 7, 7, 7};
+    ui.help_file_name = "KVX.HLP";
+    ReadColourFile(m.files, ui.colours);
+    m.screen.Clear();
+    ui.message_row = ui.prompt_row;
+    if (!hb.shared_setup_file_name.empty()) {
+      hb.setup_name = BaseName(hb.shared_setup_file_name);
+    } else if (!ChooseSetupFile(hb)) {
+      return SayFarewell(hb);
+    }
+    return RunMainMenu(hb);
+  } catch (const DosError& e) {
+    return GeneralErrorHandler(ui, e, hb.shared_setup_file_name);
+  }
+}
+
+HandOverRequest ReportStartFailure(Machine& m, const HandOverRequest& failed) {
+  Ui ui(m);
+  return GeneralErrorHandler(ui, DosError(dos::kFileNotFound, 0, failed.program + " is missing"),
+                             failed.setup_file_name);
+}
+
+}  // namespace zolp

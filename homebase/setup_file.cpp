@@ -1,0 +1,160 @@
+// The setup file NAME.CRL holds the contest entry form, 14 lines ended by
+// CR LF: the base name of the team file (BASEBALL), the fantasy team's name,
+// the owner, two address lines, city, state, country code, zip, phone and
+// four comment lines. Values are stored as edited, without trailing blanks.
+#include <cctype>
+
+#include "common/colours.h"
+#include "common/field.h"
+#include "common/file_prompts.h"
+#include "common/messages.h"
+#include "homebase/homebase.h"
+
+namespace zolp {
+namespace {
+
+bool IsNameCharacter(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The list of setup files and the lines around it (steps that are repeated
+// without clearing the screen).
+void ShowSetupChoices(Homebase& hb) {
+  Ui& ui = hb.ui;
+  Screen& s = ui.m.screen;
+  s.Locate(1, 1);
+  if (PrintListing(ui, "*.crl") == Listing::kListed) {
+    PromptAt(ui, s.cursor_row() + 1, "The above files are available setup files");
+    if (!hb.shared_setup_file_name.empty()) {
+      MessageAt(ui, 17, "Current setup filename is: " + hb.setup_name);
+    }
+    PromptAt(ui, 25, "Enter the setup filename of this draft.");
+  }
+}
+
+void ShowSetupHelp(Homebase& hb) {
+  Ui& ui = hb.ui;
+  if (hb.module_requested) {
+    MessageAt(ui, 7, "You may not enter this module until you have completed setup of this draft");
+    MessageAt(ui, 8, "and entered the correct name for a file that is currently accessible.");
+  }
+  MessageAt(ui, 19, "The setup filename may be any name up to 8 characters long.");
+  MessageAt(ui, 20, "This file contains data that is used to store data for a contest submission.");
+  MessageAt(ui, 21, "Use letters or numbers. Do not use spaces or include the extension (.CRL)");
+  MessageAt(ui, 22, "If you want to use the sample files, you may hit the ENTER key.");
+}
+
+}  // namespace
+
+bool ChooseSetupFile(Homebase& hb) {
+  Ui& ui = hb.ui;
+  Screen& s = ui.m.screen;
+  bool fresh = true;  // start again from a cleared screen
+  bool list = true;   // show the list of setup files again
+  for (;;) {
+    if (fresh) {
+      s.Clear();
+      hb.setup_missing = false;
+    }
+    if (fresh || list) ShowSetupChoices(hb);
+    fresh = list = false;
+    ShowSetupHelp(hb);
+
+    DrawBox(s, 12, 36, 8, 1, ui.colours[3]);
+    ui.box_top = 12;
+    ui.box_left = 36;
+    ui.box_width = 8;
+    ui.box_lines = 1;
+    ui.uppercase_input = true;
+    std::string buffer(8, ' ');
+    s.PutText(12, 36, buffer, kNormal);
+    EditField(ui, buffer);
+    ui.uppercase_input = false;
+
+    if (ui.esc_flag) {
+      if (!hb.name_entered) {
+        for (int row = 20; row <= 24; ++row) ClearScreenRow(ui, row);
+        return false;
+      }
+      if (!hb.shared_setup_file_name.empty()) return true;
+      ui.m.Beep();
+      ClearScreenRow(ui, 15);
+      PromptAt(ui, 15, "You must enter something as a name - any 1 to 8 characters will do.");
+      list = true;
+      continue;
+    }
+
+    auto [name, length] = TrimField(buffer);
+    std::string candidate;
+    if (length == 0 && hb.name_entered && !hb.last_setup_file.empty()) {
+      candidate = hb.last_setup_file;
+    } else {
+      if (length == 0) name = "SAMPLE";
+      hb.name_entered = true;
+      bool valid = true;
+      for (char c : name) valid = valid && IsNameCharacter(c);
+      if (!valid) {
+        ui.m.Beep();
+        PromptAt(ui, ui.prompt_row,
+                 "Use letters or numbers - don't include .CRL - no leading or middle spaces!");
+        continue;
+      }
+      hb.setup_name = name;
+      if (name == "SAMPLE") ShowSampleRules(hb);
+      candidate = name + ".CRL";
+      hb.last_setup_file = candidate;
+    }
+
+    ProbeFile(ui, candidate, /*quiet=*/true);
+    if (!ui.not_found) {
+      hb.shared_setup_file_name = candidate;
+      hb.setup_name = candidate.substr(0, candidate.find('.'));
+      return true;
+    }
+    s.Clear();
+    MessageAt(ui, 12, "You have entered a name which currently does not exist.");
+    PromptAt(ui, 14, "Do you want to use this for a New setup or Try again (N/T)? ");
+    Key k = WaitKey(ui);
+    if (k.ch == 'T' || k.ch == 't') {
+      hb.name_entered = false;
+      fresh = true;
+      continue;
+    }
+    hb.setup_missing = true;
+    hb.shared_setup_file_name = candidate;
+    hb.setup_name = candidate.substr(0, candidate.find('.'));
+    return true;
+  }
+}
+
+void ShowSampleRules(Homebase& hb) {
+  static constexpr const char* kLines[] = {
+      "You have chosen the SAMPLE files supplied with GRENNICK FANTASY DRAFT.",
+      "",
+      "The scoring rules used THIS YEAR (same as last year) in ZOLP are:",
+      "",
+      "   Pitchers - 10 points for each win ",
+      "               5 points for each save",
+      "               1 point for each strikeout",
+      "               1 point for each .01 ERA below 6.00 (3.55 ERA=245 points)(*)",
+      "                 (*) minimum 54 innings or 20 appearances",
+      "   For Example - Varno (20 Ws, 172 Ks, 3.10 ERA) = 200+172+290= 662 points",
+      "",
+      "   Hitters  -  1 point for each run scored",
+      "               1 point for each hit",
+      "               1 point for each run batted in",
+      "               1 point for each stolen base",
+      "               1 point for every .001 of average (*)",
+      "                 (*) minimum 100 at bats",
+      " For Example - Harbisch (100/158/125/3/.291) = 100+158+125+3+291= 677 points",
+      "",
+  };
+  Ui& ui = hb.ui;
+  Screen& s = ui.m.screen;
+  s.Clear();
+  for (const char* line : kLines) s.PrintLine(line);
+  PromptAt(ui, ui.prompt_row, ui.key_prompt);
+  WaitKey(ui);
+}
+
+}  // namespace zolp
