@@ -9,10 +9,14 @@ namespace zolp {
 
 namespace dos {
 inline constexpr int kDeviceTimeout = 24, kDeviceFault = 25, kFileNotFound = 53,
-                     kFileAlreadyOpen = 55, kDiskFull = 61, kInputPastEnd = 62,
-                     kBadFileName = 64, kPermissionDenied = 70, kDiskNotReady = 71,
-                     kMediaError = 72;
-}
+                     kFileAlreadyOpen = 55, kDiskFull = 61, kInputPastEnd = 62, kBadFileName = 64,
+                     kPermissionDenied = 70, kDiskNotReady = 71, kMediaError = 72;
+// Numbers the suite has no text of its own for; the general error handler
+// shows them in its fallback message "Error N at line M".
+inline constexpr int kOutOfMemory = 7, kDeviceIoError = 57, kFileAlreadyExists = 58,
+                     kBadRecordNumber = 63, kTooManyFiles = 67, kRenameAcrossDisks = 74,
+                     kPathFileAccessError = 75;
+}  // namespace dos
 
 /// Thrown by the file layer; caught once at the top of each program by the
 /// general error handler. `where` is a location number shown in the fallback
@@ -24,7 +28,14 @@ struct DosError : std::runtime_error {
   int where;
 };
 
-/// Maps an errno value onto the suite's error numbers.
+/// Maps an errno value onto the suite's error numbers. Missing files and
+/// directories are 53; a full disk or quota, or a file too big, 61; a name the
+/// system refuses 64; a read-only disk or refused access 70; a device or mount
+/// that is gone 71; EIO and damaged file systems 72; a busy file 55. Numbers
+/// without a text of their own: too many open files 67, an existing target
+/// 58, a rename across file systems 74, a directory where a file was expected
+/// 75, no memory 7, a broken or stuck printer pipe 25 / 24. Anything else is
+/// 57 (device I/O error), so that the fallback message names it.
 int DosErrorFromErrno(int err);
 
 }  // namespace zolp

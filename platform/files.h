@@ -41,35 +41,57 @@ class FileSystem {
 
   /// The path a DOS name stands for (existing file found without regard to
   /// case). Throws 64 for an illegal name, 71 for an unmapped or missing drive.
+  /// A name is one DOS name (see dos_pattern.h), optionally after "X:" or
+  /// "X:\"; any other directory part is illegal. A relative ZOLP_DRIVE_x is
+  /// relative to `current`. Resolve is not an operation of the test seam.
   std::filesystem::path Resolve(std::string_view name) const;
 
+  /// Whether the name stands for an existing file (a directory does not
+  /// count). A missing file is simply false; an illegal name (64), a drive
+  /// that is not ready (71) or an unreadable directory still throw, as a
+  /// probe of the file would.
   bool Exists(std::string_view name) const;
   /// Whole content; throws 53 when missing.
   std::string ReadAll(std::string_view name);
-  /// Lines without their CR LF / LF ends.
+  /// Lines without their CR LF / LF ends. A last line without an end is a
+  /// line; a Ctrl-Z as the very last byte (a DOS end-of-file mark) is dropped.
   std::vector<std::string> ReadLines(std::string_view name);
   /// Replaces (or creates) the file with exactly these bytes, atomically.
   void WriteAll(std::string_view name, std::string_view content);
   /// Replaces the file with these lines, each ended by CR LF.
   void WriteLines(std::string_view name, const std::vector<std::string>& lines);
-  /// Appends one line and its CR LF in a single write.
+  /// Appends one line and its CR LF in a single write; creates the file when
+  /// it is missing. A write that the disk cuts short is undone and is 61.
+  /// Appends and record writes reach the system at once but are not synced
+  /// to the disk one by one; whole-file replacements are.
   void AppendLine(std::string_view name, std::string_view line);
-  /// Appends raw bytes (a report written line by line).
+  /// Appends raw bytes (a report written line by line), like AppendLine.
   void Append(std::string_view name, std::string_view bytes);
   std::uint64_t Length(std::string_view name);
   /// Record access with a fixed record length; records are numbered from 1.
+  /// A record past the end of the file reads as empty, a last record that is
+  /// cut short as the bytes that are there: callers check the size. Record 0
+  /// is 63. Missing file: 53.
   std::string ReadRecord(std::string_view name, std::uint64_t n, std::size_t length);
+  /// Writes record n in place, the record length being bytes.size(); the file
+  /// must exist (53 otherwise).
   void WriteRecord(std::string_view name, std::uint64_t n, std::string_view bytes);
   void Remove(std::string_view name);
+  /// Renames a file; as in DOS an existing target is not replaced (58), but
+  /// a change of case only is allowed.
   void Rename(std::string_view from, std::string_view to);
   /// Files matching a DOS pattern (* and ?, optional drive); an empty pattern
-  /// means all files. Throws 71 for a drive that is not ready.
+  /// means all files. Throws 71 for a drive that is not ready, 64 for an
+  /// illegal pattern. Only regular files with legal DOS names are listed
+  /// (no directories, no dot files), sorted by their upper-case names.
   DirListing List(std::string_view pattern);
 
   const std::filesystem::path& current() const { return current_; }
 
   /// Test seam: the n-th file operation from now (1 = the next one) fails
-  /// with errno `err`. Every public operation above counts as one.
+  /// with errno `err`. Every public operation above counts as one. Most fail
+  /// before they touch anything; WriteAll and WriteLines fail at the write of
+  /// their temporary file, so that its clean-up is exercised. n = 0 disarms.
   void FailOperation(int n, int err) {
     fail_countdown_ = n;
     fail_errno_ = err;
@@ -78,12 +100,16 @@ class FileSystem {
   int operations() const { return operations_; }
 
  private:
-  void Count(int where);  // throws the seam's error when its turn comes
+  // Count throws the seam's error when its turn comes; CountDeferred hands its
+  // errno back instead (0 when it is not its turn).
+  void Count(int where, std::string_view name) const;
+  int CountDeferred() const;
+  void Replace(std::string_view name, std::string_view content, int fault, int where);
 
   std::filesystem::path current_;
   EnvLookup env_;
-  int operations_ = 0;
-  int fail_countdown_ = 0;
+  mutable int operations_ = 0;
+  mutable int fail_countdown_ = 0;
   int fail_errno_ = 0;
 };
 

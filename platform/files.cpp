@@ -1,0 +1,433 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "platform/dos_pattern.h"
+
+namespace zolp {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kEndOfFileMark = '\x1a';
+
+[[noreturn]] void Fail(int number, int where, std::string_view name, const std::string& why) {
+  throw DosError(number, where, std::string(name) + ": " + why);
+}
+
+[[noreturn]] void FailErrno(int err, int where, std::string_view name) {
+  Fail(DosErrorFromErrno(err), where, name, std::generic_category().message(err));
+}
+
+/// Owns one descriptor.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+  /// Closes now; returns 0 or the errno of close.
+  int Close() {
+    int rc = ::close(std::exchange(fd_, -1));
+    return rc == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+Fd Open(const fs::path& path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return Fd(fd);
+}
+
+/// Writes all bytes at the descriptor's offset; returns 0 or an errno. A
+/// write that makes no progress is taken for a full disk.
+int WriteFully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+/// The bytes at `offset`, up to `length` of them or the end of the file.
+int PreadFully(int fd, std::uint64_t offset, std::size_t length, std::string& out) {
+  out.assign(length, '\0');
+  std::size_t got = 0;
+  while (got < length) {
+    ssize_t n = ::pread(fd, out.data() + got, length - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  out.resize(got);
+  return 0;
+}
+
+int ReadToEnd(int fd, std::string& out) {
+  out.clear();
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return 0;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+/// A name taken apart: the directory it lives in, the DOS name as given
+/// (drive removed), and the path of the file on disk.
+struct Located {
+  fs::path dir;
+  std::string given;
+  fs::path path;
+};
+
+/// The directory of a drive letter, from ZOLP_DRIVE_x. A drive without a
+/// setting, or whose directory is missing, is not ready.
+fs::path DriveDirectory(char letter, std::string_view shown, const fs::path& current,
+                        const EnvLookup& env, int where) {
+  std::string variable = std::string("ZOLP_DRIVE_") + letter;
+  std::string drive = std::string(1, letter) + ":";
+  std::optional<std::string> value = env ? env(variable) : std::nullopt;
+  if (!value || value->empty()) {
+    Fail(dos::kDiskNotReady, where, shown,
+         "drive " + drive + " is not ready (" + variable + " is not set)");
+  }
+  fs::path dir = fs::path(*value).is_relative() ? current / *value : fs::path(*value);
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    Fail(dos::kDiskNotReady, where, shown,
+         "drive " + drive + " is not ready (no directory " + dir.string() + ")");
+  }
+  return dir;
+}
+
+/// Takes an optional "X:" or "X:\" off the front of `text` and returns the
+/// directory it names (the current one without a drive).
+fs::path TakeDrive(std::string_view& text, std::string_view shown, const fs::path& current,
+                   const EnvLookup& env, int where) {
+  if (text.size() < 2 || text[1] != ':') return current;
+  char letter = DosUpper(text.substr(0, 1))[0];
+  if (letter < 'A' || letter > 'Z') Fail(dos::kBadFileName, where, shown, "bad drive letter");
+  text.remove_prefix(2);
+  // A drive is one flat directory: its root is the only place on it.
+  if (!text.empty() && (text[0] == '\\' || text[0] == '/')) text.remove_prefix(1);
+  return DriveDirectory(letter, shown, current, env, where);
+}
+
+/// The name of the entry of `dir` that is `name` without regard to case: the
+/// exact name when it exists, otherwise the first match in sorted order, or
+/// the name as given when nothing matches.
+std::string FindOnDisk(const fs::path& dir, const std::string& name) {
+  struct stat st;
+  if (::lstat((dir / name).c_str(), &st) == 0) return name;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return name;
+  std::string wanted = DosUpper(name), found;
+  while (const dirent* entry = ::readdir(d)) {
+    std::string_view candidate = entry->d_name;
+    if (DosUpper(candidate) == wanted && (found.empty() || candidate < found)) {
+      found = candidate;
+    }
+  }
+  ::closedir(d);
+  return found.empty() ? name : found;
+}
+
+Located Locate(std::string_view name, const fs::path& current, const EnvLookup& env, int where) {
+  if (name.empty()) Fail(dos::kBadFileName, where, name, "no file name");
+  std::string_view rest = name;
+  Located out;
+  out.dir = TakeDrive(rest, name, current, env, where);
+  if (!IsDosName(rest)) Fail(dos::kBadFileName, where, name, "bad file name");
+  // "NAME." is NAME, as in DOS.
+  if (rest.back() == '.') rest.remove_suffix(1);
+  out.given = std::string(rest);
+  out.path = out.dir / FindOnDisk(out.dir, out.given);
+  return out;
+}
+
+std::vector<std::string> SplitLines(std::string_view content) {
+  if (!content.empty() && content.back() == kEndOfFileMark) content.remove_suffix(1);
+  std::vector<std::string> lines;
+  while (!content.empty()) {
+    std::size_t end = content.find('\n');
+    std::string_view line = content.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    content.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::string ReadFile(const Located& at, std::string_view name, int where) {
+  Fd fd = Open(at.path, O_RDONLY);
+  if (!fd.ok()) FailErrno(errno, where, name);
+  std::string content;
+  if (int err = ReadToEnd(fd.get(), content)) FailErrno(err, where, name);
+  return content;
+}
+
+/// Makes a completed rename durable. File systems that cannot sync a
+/// directory say EINVAL; there is nothing more to do on them.
+int SyncDirectory(const fs::path& dir) {
+  Fd fd = Open(dir, O_RDONLY | O_DIRECTORY);
+  if (!fd.ok()) return errno;
+  if (::fsync(fd.get()) != 0 && errno != EINVAL) return errno;
+  return fd.Close();
+}
+
+/// Creates a fresh temporary file beside `target`; a dot file, so listings
+/// never show it.
+Fd CreateTemporary(const Located& at, fs::path& temp) {
+  static unsigned serial = 0;
+  for (int attempt = 0;; ++attempt) {
+    temp = at.dir / ("." + at.path.filename().string() + ".zolp-" + std::to_string(::getpid()) +
+                     "-" + std::to_string(++serial));
+    Fd fd = Open(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd.ok() || errno != EEXIST || attempt == 100) return fd;
+  }
+}
+
+void CheckRecordNumber(std::uint64_t n, std::size_t length, std::string_view name, int where) {
+  constexpr auto kMaxOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+  if (n == 0 || (length != 0 && n - 1 > kMaxOffset / length)) {
+    Fail(dos::kBadRecordNumber, where, name, "bad record number " + std::to_string(n));
+  }
+}
+
+}  // namespace
+
+EnvLookup ProcessEnvironment() {
+  return [](const std::string& variable) -> std::optional<std::string> {
+    const char* value = std::getenv(variable.c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+  };
+}
+
+FileSystem::FileSystem(fs::path current, EnvLookup env)
+    : current_(std::move(current)), env_(std::move(env)) {}
+
+int FileSystem::CountDeferred() const {
+  ++operations_;
+  if (fail_countdown_ > 0 && --fail_countdown_ == 0) return fail_errno_;
+  return 0;
+}
+
+void FileSystem::Count(int where, std::string_view name) const {
+  if (int err = CountDeferred()) FailErrno(err, where, name);
+}
+
+fs::path FileSystem::Resolve(std::string_view name) const {
+  return Locate(name, current_, env_, __LINE__).path;
+}
+
+bool FileSystem::Exists(std::string_view name) const {
+  Count(__LINE__, name);
+  Located at = Locate(name, current_, env_, __LINE__);
+  struct stat st;
+  if (::stat(at.path.c_str(), &st) == 0) return !S_ISDIR(st.st_mode);
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  FailErrno(errno, __LINE__, name);
+}
+
+std::string FileSystem::ReadAll(std::string_view name) {
+  Count(__LINE__, name);
+  return ReadFile(Locate(name, current_, env_, __LINE__), name, __LINE__);
+}
+
+std::vector<std::string> FileSystem::ReadLines(std::string_view name) {
+  Count(__LINE__, name);
+  return SplitLines(ReadFile(Locate(name, current_, env_, __LINE__), name, __LINE__));
+}
+
+void FileSystem::WriteAll(std::string_view name, std::string_view content) {
+  Replace(name, content, CountDeferred(), __LINE__);
+}
+
+void FileSystem::WriteLines(std::string_view name, const std::vector<std::string>& lines) {
+  int fault = CountDeferred();
+  std::string content;
+  for (const std::string& line : lines) {
+    content += line;
+    content += "\r\n";
+  }
+  Replace(name, content, fault, __LINE__);
+}
+
+// The old file stays whole until the new content is complete on the disk:
+// write a temporary file beside it, sync it, rename it over the old one and
+// sync the directory. Whatever fails, the temporary file is removed.
+void FileSystem::Replace(std::string_view name, std::string_view content, int fault, int where) {
+  Located at = Locate(name, current_, env_, where);
+  fs::path temp;
+  Fd fd = CreateTemporary(at, temp);
+  if (!fd.ok()) FailErrno(errno, where, name);
+  struct stat old;
+  if (::stat(at.path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    ::fchmod(fd.get(), old.st_mode & 07777);  // keep the old file's permissions
+  }
+  int err = fault != 0 ? fault : WriteFully(fd.get(), content);
+  if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
+  if (int close_err = fd.Close(); err == 0) err = close_err;
+  if (err == 0 && ::rename(temp.c_str(), at.path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(temp.c_str());
+    FailErrno(err, where, name);
+  }
+  if (int sync_err = SyncDirectory(at.dir)) FailErrno(sync_err, where, name);
+}
+
+void FileSystem::AppendLine(std::string_view name, std::string_view line) {
+  std::string bytes(line);
+  bytes += "\r\n";
+  Append(name, bytes);
+}
+
+void FileSystem::Append(std::string_view name, std::string_view bytes) {
+  Count(__LINE__, name);
+  Located at = Locate(name, current_, env_, __LINE__);
+  Fd fd = Open(at.path, O_WRONLY | O_APPEND | O_CREAT, 0666);
+  if (!fd.ok()) FailErrno(errno, __LINE__, name);
+  if (bytes.empty()) return;
+  // One write, so that a line is either wholly in the file or not at all.
+  ssize_t n;
+  do {
+    n = ::write(fd.get(), bytes.data(), bytes.size());
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) FailErrno(errno, __LINE__, name);
+  if (static_cast<std::size_t>(n) < bytes.size()) {
+    off_t end = ::lseek(fd.get(), 0, SEEK_CUR);
+    if (end >= n) {
+      // Take the piece back off; a half line would spoil the file. If that
+      // fails too there is nothing better to do than to report the full disk.
+      [[maybe_unused]] int rc = ::ftruncate(fd.get(), end - n);
+    }
+    Fail(dos::kDiskFull, __LINE__, name, "the disk took only part of the line");
+  }
+  if (int err = fd.Close()) FailErrno(err, __LINE__, name);
+}
+
+std::uint64_t FileSystem::Length(std::string_view name) {
+  Count(__LINE__, name);
+  Located at = Locate(name, current_, env_, __LINE__);
+  struct stat st;
+  if (::stat(at.path.c_str(), &st) != 0) FailErrno(errno, __LINE__, name);
+  if (S_ISDIR(st.st_mode)) FailErrno(EISDIR, __LINE__, name);
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::string FileSystem::ReadRecord(std::string_view name, std::uint64_t n, std::size_t length) {
+  Count(__LINE__, name);
+  CheckRecordNumber(n, length, name, __LINE__);
+  Located at = Locate(name, current_, env_, __LINE__);
+  Fd fd = Open(at.path, O_RDONLY);
+  if (!fd.ok()) FailErrno(errno, __LINE__, name);
+  std::string record;
+  if (int err = PreadFully(fd.get(), (n - 1) * length, length, record)) {
+    FailErrno(err, __LINE__, name);
+  }
+  return record;
+}
+
+void FileSystem::WriteRecord(std::string_view name, std::uint64_t n, std::string_view bytes) {
+  Count(__LINE__, name);
+  CheckRecordNumber(n, bytes.size(), name, __LINE__);
+  Located at = Locate(name, current_, env_, __LINE__);
+  // No O_APPEND (it would send every write to the end) and no O_CREAT: a
+  // record is rewritten in a file that is there.
+  Fd fd = Open(at.path, O_WRONLY);
+  if (!fd.ok()) FailErrno(errno, __LINE__, name);
+  std::uint64_t offset = (n - 1) * bytes.size();
+  while (!bytes.empty()) {
+    ssize_t w = ::pwrite(fd.get(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) FailErrno(errno, __LINE__, name);
+    if (w == 0) FailErrno(ENOSPC, __LINE__, name);
+    bytes.remove_prefix(static_cast<std::size_t>(w));
+    offset += static_cast<std::uint64_t>(w);
+  }
+  if (int err = fd.Close()) FailErrno(err, __LINE__, name);
+}
+
+void FileSystem::Remove(std::string_view name) {
+  Count(__LINE__, name);
+  Located at = Locate(name, current_, env_, __LINE__);
+  if (::unlink(at.path.c_str()) != 0) FailErrno(errno, __LINE__, name);
+}
+
+void FileSystem::Rename(std::string_view from, std::string_view to) {
+  Count(__LINE__, from);
+  Located source = Locate(from, current_, env_, __LINE__);
+  Located target = Locate(to, current_, env_, __LINE__);
+  struct stat source_st, target_st;
+  if (::lstat(source.path.c_str(), &source_st) != 0) FailErrno(errno, __LINE__, from);
+  if (::lstat(target.path.c_str(), &target_st) == 0) {
+    bool same_file = source_st.st_dev == target_st.st_dev && source_st.st_ino == target_st.st_ino;
+    if (!same_file) FailErrno(EEXIST, __LINE__, to);
+    // Only the case changes: the file takes the name as given.
+    target.path = target.dir / target.given;
+  }
+  if (::rename(source.path.c_str(), target.path.c_str()) != 0) FailErrno(errno, __LINE__, from);
+}
+
+DirListing FileSystem::List(std::string_view pattern) {
+  Count(__LINE__, pattern);
+  std::string_view rest = pattern;
+  fs::path dir = TakeDrive(rest, pattern, current_, env_, __LINE__);
+  if (!rest.empty() && !IsDosPattern(rest)) {
+    Fail(dos::kBadFileName, __LINE__, pattern, "bad file pattern");
+  }
+  DirListing listing;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) FailErrno(errno, __LINE__, pattern);
+  while (const dirent* entry = ::readdir(d)) {
+    std::string_view name = entry->d_name;
+    if (!IsDosName(name) || (!rest.empty() && !DosPatternMatches(rest, name))) continue;
+    struct stat st;
+    if (::fstatat(::dirfd(d), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) {
+      listing.names.emplace_back(name);
+    }
+  }
+  ::closedir(d);
+  std::sort(listing.names.begin(), listing.names.end(),
+            [](const std::string& a, const std::string& b) {
+              std::string ua = DosUpper(a), ub = DosUpper(b);
+              return ua != ub ? ua < ub : a < b;
+            });
+  struct statvfs vfs;
+  if (::statvfs(dir.c_str(), &vfs) != 0) FailErrno(errno, __LINE__, pattern);
+  listing.free_bytes = static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+  return listing;
+}
+
+}  // namespace zolp

@@ -1,0 +1,556 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "platform/dos_pattern.h"
+
+namespace zolp {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A fresh directory per test, removed afterwards, with a table of
+/// environment settings for the drive letters.
+class FilesTest : public ::testing::Test {
+ protected:
+  FilesTest() {
+    static int serial = 0;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("zolp-files-" + std::to_string(::getpid()) + "-" +
+                                        std::to_string(++serial) + "-" + info->name());
+    fs::create_directories(dir_);
+  }
+  ~FilesTest() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  FileSystem Files() {
+    return FileSystem(dir_, [this](const std::string& variable) -> std::optional<std::string> {
+      auto it = env_.find(variable);
+      if (it == env_.end()) return std::nullopt;
+      return it->second;
+    });
+  }
+
+  fs::path MakeDrive(const std::string& letter, const std::string& subdir) {
+    fs::path drive = dir_ / subdir;
+    fs::create_directories(drive);
+    env_["ZOLP_DRIVE_" + letter] = drive.string();
+    return drive;
+  }
+
+  static void Put(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+  }
+  static std::string Get(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  /// Every entry of the test directory (dot files too), as on disk.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+  std::map<std::string, std::string> env_;
+};
+
+/// The error number `action` throws, or 0 when it throws nothing.
+int ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const DosError& e) {
+    return e.number;
+  }
+  return 0;
+}
+
+TEST(DosErrorFromErrnoTest, MapsSystemErrorsOntoTheSuitesNumbers) {
+  struct Case {
+    const char* name;
+    int err;
+    int number;
+  } cases[] = {
+      {"missing file", ENOENT, 53},
+      {"missing directory", ENOTDIR, 53},
+      {"disk full", ENOSPC, 61},
+      {"quota", EDQUOT, 61},
+      {"file too big", EFBIG, 61},
+      {"invalid name", EINVAL, 64},
+      {"long name", ENAMETOOLONG, 64},
+      {"read-only disk", EROFS, 70},
+      {"access", EACCES, 70},
+      {"permission", EPERM, 70},
+      {"no device", ENXIO, 71},
+      {"device gone", ENODEV, 71},
+      {"no medium", ENOMEDIUM, 71},
+      {"media error", EIO, 72},
+      {"busy file", EBUSY, 55},
+      {"too many open files", EMFILE, 67},
+      {"target exists", EEXIST, 58},
+      {"other file system", EXDEV, 74},
+      {"directory for a file", EISDIR, 75},
+      // Anything unnamed keeps a number of its own for the fallback message.
+      {"unnamed error", EAGAIN, 57},
+      {"another unnamed error", ENOSYS, 57},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DosErrorFromErrno(c.err), c.number);
+  }
+}
+
+TEST_F(FilesTest, ExistingFilesAreFoundWhateverTheirCase) {
+  Put(dir_ / "colors.qpm", "0102030405060 Y\r\n");
+  FileSystem files = Files();
+  EXPECT_TRUE(files.Exists("COLORS.QPM"));
+  EXPECT_EQ(files.ReadAll("COLORS.QPM"), "0102030405060 Y\r\n");
+  EXPECT_EQ(files.Resolve("Colors.Qpm"), dir_ / "colors.qpm");
+
+  // Writing through another case replaces the file on disk, not a twin.
+  files.WriteLines("COLORS.QPM", {"0909090909090 Y"});
+  EXPECT_EQ(Get(dir_ / "colors.qpm"), "0909090909090 Y\r\n");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"colors.qpm"});
+
+  // A new file takes the name as given.
+  files.AppendLine("MyPool.CRL", "BASEBALL");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"MyPool.CRL", "colors.qpm"}));
+
+  // Of two names that differ only in case, the exact one wins.
+  Put(dir_ / "COLORS.QPM", "upper");
+  EXPECT_EQ(files.ReadAll("COLORS.QPM"), "upper");
+  EXPECT_EQ(files.ReadAll("colors.qpm"), "0909090909090 Y\r\n");
+}
+
+TEST_F(FilesTest, IllegalNamesAreBadFileNames) {
+  MakeDrive("B", "driveb");
+  fs::create_directories(dir_ / "sub");
+  Put(dir_ / "sub" / "X.TXT", "x");
+  FileSystem files = Files();
+  const char* bad[] = {"",
+                       "ABCDEFGHI.TXT",
+                       "A.TEXT",
+                       "A.B.C",
+                       ".",
+                       "..",
+                       ".HIDDEN",
+                       "../X.TXT",
+                       "sub/X.TXT",
+                       "sub\\X.TXT",
+                       "/etc/passwd",
+                       "\\X.TXT",
+                       "B:..\\X.TXT",
+                       "B:../X.TXT",
+                       "B:",
+                       "B:/",
+                       "1:X.TXT",
+                       "A B.TXT",
+                       "A\tB",
+                       "A*.TXT",
+                       "A?.TXT",
+                       "A\x01.TXT",
+                       "A\xe9.TXT",
+                       "COLON:X"};
+  for (const char* name : bad) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ErrorOf([&] { files.Resolve(name); }), dos::kBadFileName);
+    EXPECT_EQ(ErrorOf([&] { files.WriteAll(name, "x"); }), dos::kBadFileName);
+  }
+  std::string with_nul("A\0B.TXT", 7);
+  EXPECT_EQ(ErrorOf([&] { files.ReadAll(with_nul); }), dos::kBadFileName);
+  // Nothing was created on either disk.
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"driveb", "sub"}));
+  EXPECT_TRUE(fs::is_empty(dir_ / "driveb"));
+}
+
+TEST_F(FilesTest, LegalNames) {
+  fs::path b = MakeDrive("B", "driveb");
+  FileSystem files = Files();
+  struct Case {
+    const char* name;
+    fs::path path;
+  } cases[] = {
+      {"A", dir_ / "A"},
+      {"MYPOOL.CRL", dir_ / "MYPOOL.CRL"},
+      {"tmqSCR.TMP", dir_ / "tmqSCR.TMP"},
+      {"NAME.", dir_ / "NAME"},
+      {"$~(1)-@.{}!", dir_ / "$~(1)-@.{}!"},
+      {"B:JUNE.90B", b / "JUNE.90B"},
+      {"b:june.90b", b / "june.90b"},
+      {"B:\\JUNE.90B", b / "JUNE.90B"},
+      {"B:/JUNE.90B", b / "JUNE.90B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(files.Resolve(c.name), c.path);
+  }
+}
+
+TEST_F(FilesTest, DrivesThatAreNotReady) {
+  env_["ZOLP_DRIVE_C"] = (dir_ / "gone").string();
+  env_["ZOLP_DRIVE_D"] = "";
+  Put(dir_ / "AFILE", "not a directory");
+  env_["ZOLP_DRIVE_E"] = (dir_ / "AFILE").string();
+  FileSystem files = Files();
+  struct Case {
+    const char* name;
+    std::function<void()> action;
+  } cases[] = {
+      {"unmapped drive, Resolve", [&] { files.Resolve("Q:X.TXT"); }},
+      {"unmapped drive, Exists", [&] { files.Exists("Q:X.TXT"); }},
+      {"unmapped drive, WriteAll", [&] { files.WriteAll("Q:X.TXT", "x"); }},
+      {"unmapped drive, List", [&] { files.List("Q:*.*"); }},
+      {"unmapped drive, bare List", [&] { files.List("Q:"); }},
+      {"missing directory, ReadAll", [&] { files.ReadAll("C:X.TXT"); }},
+      {"missing directory, AppendLine", [&] { files.AppendLine("c:X.TXT", "x"); }},
+      {"missing directory, List", [&] { files.List("C:*.*"); }},
+      {"empty setting", [&] { files.Resolve("D:X.TXT"); }},
+      {"setting names a file", [&] { files.WriteAll("E:X.TXT", "x"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ErrorOf(c.action), dos::kDiskNotReady);
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "gone"));
+}
+
+TEST_F(FilesTest, ARelativeDriveSettingIsInTheCurrentDirectory) {
+  fs::create_directories(dir_ / "floppy");
+  env_["ZOLP_DRIVE_A"] = "floppy";
+  FileSystem files = Files();
+  files.WriteLines("A:SERIALNU.MBR", {"12345"});
+  EXPECT_EQ(Get(dir_ / "floppy" / "SERIALNU.MBR"), "12345\r\n");
+  EXPECT_EQ(files.List("a:*.*").names, std::vector<std::string>{"SERIALNU.MBR"});
+}
+
+TEST_F(FilesTest, ReadingLines) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"empty file", "", {}},
+      {"CR LF lines", "ab\r\ncd\r\n", {"ab", "cd"}},
+      {"LF lines", "ab\ncd\n", {"ab", "cd"}},
+      {"mixed ends", "ab\ncd\r\nef\n", {"ab", "cd", "ef"}},
+      {"last line without an end", "ab\r\ncd", {"ab", "cd"}},
+      {"single line without an end", "ab", {"ab"}},
+      {"empty lines are kept", "\r\n\r\nab\r\n\r\n", {"", "", "ab", ""}},
+      {"a CR inside a line stays", "a\rb\r\n", {"a\rb"}},
+      {"end-of-file mark after the last line", "ab\r\n\x1a", {"ab"}},
+      {"end-of-file mark on an unended line", "ab\x1a", {"ab"}},
+      {"blanks are kept", "  ab  \r\n", {"  ab  "}},
+  };
+  FileSystem files = Files();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(dir_ / "IN.TXT", c.content);
+    EXPECT_EQ(files.ReadLines("IN.TXT"), c.lines);
+    EXPECT_EQ(files.ReadAll("IN.TXT"), c.content);
+  }
+}
+
+TEST_F(FilesTest, WritingEndsEveryLineWithCrLf) {
+  FileSystem files = Files();
+  files.WriteLines("SETUP.CRL", {"BASEBALL", "", "Tigers"});
+  EXPECT_EQ(Get(dir_ / "SETUP.CRL"), "BASEBALL\r\n\r\nTigers\r\n");
+  EXPECT_EQ(files.ReadLines("SETUP.CRL"), (std::vector<std::string>{"BASEBALL", "", "Tigers"}));
+  files.WriteLines("SETUP.CRL", {});
+  EXPECT_EQ(Get(dir_ / "SETUP.CRL"), "");
+  EXPECT_EQ(files.Length("SETUP.CRL"), 0u);
+  // Bytes are written as they are: no translation of a lone LF.
+  files.WriteAll("RAW.TXT", std::string("a\nb\0c", 5));
+  EXPECT_EQ(Get(dir_ / "RAW.TXT"), std::string("a\nb\0c", 5));
+}
+
+TEST_F(FilesTest, MissingFilesAreNotFound) {
+  FileSystem files = Files();
+  struct Case {
+    const char* name;
+    std::function<void()> action;
+  } cases[] = {
+      {"ReadAll", [&] { files.ReadAll("NOFILE.TXT"); }},
+      {"ReadLines", [&] { files.ReadLines("NOFILE.TXT"); }},
+      {"Length", [&] { files.Length("NOFILE.TXT"); }},
+      {"ReadRecord", [&] { files.ReadRecord("NOFILE.TXT", 1, 82); }},
+      {"WriteRecord", [&] { files.WriteRecord("NOFILE.TXT", 1, "x"); }},
+      {"Remove", [&] { files.Remove("NOFILE.TXT"); }},
+      {"Rename", [&] { files.Rename("NOFILE.TXT", "OTHER.TXT"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ErrorOf(c.action), dos::kFileNotFound);
+  }
+  EXPECT_FALSE(files.Exists("NOFILE.TXT"));
+  EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(FilesTest, ADirectoryIsNotAFile) {
+  fs::create_directories(dir_ / "DATA");
+  FileSystem files = Files();
+  EXPECT_FALSE(files.Exists("data"));
+  EXPECT_EQ(ErrorOf([&] { files.ReadAll("DATA"); }), dos::kPathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { files.WriteAll("DATA", "x"); }), dos::kPathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { files.Length("DATA"); }), dos::kPathFileAccessError);
+  EXPECT_TRUE(fs::is_directory(dir_ / "DATA"));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"DATA"});  // no temporary file left
+}
+
+// A draft being continued: the old draft is read, cut back to its completed
+// rounds and replaced, then the next pick is appended. Whatever operation
+// fails, the draft is the old one, the cut one or the cut one with the pick,
+// and no temporary file is left.
+TEST_F(FilesTest, ReplacementIsAtomicWhereverTheFaultStrikes) {
+  const std::string old_draft = "02  S01\r\n0101 1\r\n0202 2\r\n0303 1\r\n";
+  const std::string cut = "02  S01\r\n0101 1\r\n0202 2\r\n";
+  const std::string with_pick = cut + "0404 1\r\n";
+  auto scenario = [](FileSystem& files) {
+    std::vector<std::string> lines = files.ReadLines("JUNE.90B");
+    lines.resize(3);
+    files.WriteLines("june.90b", lines);
+    files.AppendLine("JUNE.90B", "0404 1");
+  };
+  for (int err : {ENOSPC, EIO, EROFS}) {
+    for (int n = 1; n <= 4; ++n) {
+      SCOPED_TRACE("errno " + std::to_string(err) + ", operation " + std::to_string(n));
+      Put(dir_ / "JUNE.90B", old_draft);
+      FileSystem files = Files();
+      files.FailOperation(n, err);
+      int number = ErrorOf([&] { scenario(files); });
+      std::string content = Get(dir_ / "JUNE.90B");
+      switch (n) {
+        case 1:
+        case 2: EXPECT_EQ(content, old_draft); break;
+        case 3: EXPECT_EQ(content, cut); break;
+        default: EXPECT_EQ(content, with_pick);
+      }
+      EXPECT_EQ(number, n <= 3 ? DosErrorFromErrno(err) : 0);
+      EXPECT_EQ(Entries(), std::vector<std::string>{"JUNE.90B"});
+      EXPECT_EQ(files.operations(), n <= 3 ? n : 3);
+    }
+  }
+}
+
+TEST_F(FilesTest, InjectedFaultsCarryTheirNumbersAndNames) {
+  Put(dir_ / "MYPOOL.CRL", "BASEBALL\r\n");
+  FileSystem files = Files();
+  struct Case {
+    const char* name;
+    int err;
+    int number;
+    std::function<void()> action;
+  } cases[] = {
+      {"disk full on replace", ENOSPC, 61, [&] { files.WriteAll("MYPOOL.CRL", "new"); }},
+      {"write-protected on append", EROFS, 70, [&] { files.AppendLine("MYPOOL.CRL", "x"); }},
+      {"write-protected on record", EACCES, 70, [&] { files.WriteRecord("MYPOOL.CRL", 1, "y"); }},
+      {"media error on read", EIO, 72, [&] { files.ReadLines("MYPOOL.CRL"); }},
+      {"drive gone on list", ENXIO, 71, [&] { files.List("MYPOOL.CRL"); }},
+      {"busy on remove", EBUSY, 55, [&] { files.Remove("MYPOOL.CRL"); }},
+      {"failing probe", EIO, 72, [&] { files.Exists("MYPOOL.CRL"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    files.FailOperation(1, c.err);
+    try {
+      c.action();
+      ADD_FAILURE() << "no error";
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.number, c.number);
+      EXPECT_GT(e.where, 0);
+      EXPECT_EQ(std::string(e.what()).find("MYPOOL.CRL: "), 0u) << e.what();
+    }
+    EXPECT_EQ(Get(dir_ / "MYPOOL.CRL"), "BASEBALL\r\n");
+  }
+  // A disarmed seam lets everything through; later operations are not hit.
+  files.FailOperation(3, ENOSPC);
+  files.FailOperation(0, ENOSPC);
+  for (int i = 0; i < 4; ++i) files.AppendLine("MYPOOL.CRL", "x");
+  EXPECT_EQ(files.ReadLines("MYPOOL.CRL").size(), 5u);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"MYPOOL.CRL"});
+}
+
+TEST_F(FilesTest, ReadableErrorTexts) {
+  FileSystem files = Files();
+  files.FailOperation(1, ENOSPC);
+  try {
+    files.WriteAll("MYPOOL.CRL", "x");
+    ADD_FAILURE() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_STREQ(e.what(), "MYPOOL.CRL: No space left on device");
+  }
+  try {
+    files.ReadAll("Q:MYPOOL.CRL");
+    ADD_FAILURE() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_STREQ(e.what(), "Q:MYPOOL.CRL: drive Q: is not ready (ZOLP_DRIVE_Q is not set)");
+  }
+}
+
+TEST_F(FilesTest, RecordsAreRewrittenInPlace) {
+  auto record = [](char c) { return std::string(80, c) + "\r\n"; };
+  Put(dir_ / "master.s90", record('a') + record('b') + record('c'));
+  FileSystem files = Files();
+  ASSERT_EQ(files.Length("MASTER.S90"), 246u);
+
+  files.WriteRecord("MASTER.S90", 2, record('B'));
+  files.WriteRecord("MASTER.S90", 1, record('A'));
+  EXPECT_EQ(Get(dir_ / "master.s90"), record('A') + record('B') + record('c'));
+  EXPECT_EQ(files.Length("MASTER.S90"), 246u);
+  EXPECT_EQ(files.ReadRecord("MASTER.S90", 2, 82), record('B'));
+  EXPECT_EQ(files.ReadRecord("MASTER.S90", 3, 82), record('c'));
+  // Past the end: nothing; a record cut short: what is there.
+  EXPECT_EQ(files.ReadRecord("MASTER.S90", 4, 82), "");
+  EXPECT_EQ(files.ReadRecord("MASTER.S90", 1000000, 82), "");
+  EXPECT_EQ(files.ReadRecord("MASTER.S90", 3, 100), std::string(44, 'c') + "\r\n");
+  EXPECT_EQ(ErrorOf([&] { files.ReadRecord("MASTER.S90", 0, 82); }), dos::kBadRecordNumber);
+  EXPECT_EQ(ErrorOf([&] { files.WriteRecord("MASTER.S90", 0, record('x')); }),
+            dos::kBadRecordNumber);
+  // Appending a record after record rewrites lands at the end.
+  files.AppendLine("MASTER.S90", std::string(80, 'd'));
+  EXPECT_EQ(files.ReadRecord("MASTER.S90", 4, 82), record('d'));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"master.s90"});
+}
+
+TEST_F(FilesTest, AppendsAddWholeLines) {
+  FileSystem files = Files();
+  files.AppendLine("JUNE.90B", "02  S01");  // created when missing
+  files.AppendLine("june.90b", "0101 1");
+  files.Append("JUNE.90B", "raw");
+  files.Append("JUNE.90B", "");
+  files.AppendLine("JUNE.90B", "");
+  EXPECT_EQ(Get(dir_ / "JUNE.90B"), "02  S01\r\n0101 1\r\nraw\r\n");
+  files.Append("EMPTY.TXT", "");
+  EXPECT_TRUE(files.Exists("EMPTY.TXT"));
+  EXPECT_EQ(files.Length("EMPTY.TXT"), 0u);
+}
+
+TEST_F(FilesTest, RemoveAndRename) {
+  Put(dir_ / "temprary.90b", "new");
+  Put(dir_ / "JUNE.90B", "old");
+  Put(dir_ / "OTHER.TXT", "other");
+  FileSystem files = Files();
+
+  // As in DOS, an existing target is not replaced.
+  EXPECT_EQ(ErrorOf([&] { files.Rename("TEMPRARY.90B", "june.90b"); }), dos::kFileAlreadyExists);
+  EXPECT_EQ(Get(dir_ / "JUNE.90B"), "old");
+  EXPECT_EQ(Get(dir_ / "temprary.90b"), "new");
+
+  files.Remove("june.90b");
+  files.Rename("TEMPRARY.90B", "JUNE.90B");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"JUNE.90B", "OTHER.TXT"}));
+  EXPECT_EQ(Get(dir_ / "JUNE.90B"), "new");
+
+  // A change of case only.
+  files.Rename("other.txt", "Other.Txt");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"JUNE.90B", "Other.Txt"}));
+
+  // To another drive.
+  fs::path b = MakeDrive("B", "driveb");
+  FileSystem with_drive = Files();
+  with_drive.Rename("JUNE.90B", "B:JUNE.90B");
+  EXPECT_EQ(Get(b / "JUNE.90B"), "new");
+  EXPECT_FALSE(with_drive.Exists("JUNE.90B"));
+}
+
+TEST(DosPatternTest, MatchesTheWayDosDoes) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {"*.*", "MYPOOL.CRL", true},
+      {"*.*", "README", true},
+      {"*", "MYPOOL.CRL", true},
+      {"*.crl", "MYPOOL.CRL", true},
+      {"*.CRL", "mypool.crl", true},
+      {"*.CRL", "MYPOOL.CR", false},
+      {"*.CRL", "MYPOOL", false},
+      {"*.90B", "JUNE.90B", true},
+      {"*.90B", "JUNE.90A", false},
+      {"A?C.*", "ABC.TXT", true},
+      {"A?C.*", "AXC", true},
+      {"A?C.*", "AC.TXT", false},
+      {"A?C.*", "ABBC.TXT", false},
+      {"AB?.*", "AB.TXT", true},  // '?' also matches the end of its part
+      {"AB?", "ABC", true},
+      {"*.?", "A.B", true},
+      {"*.?", "A", true},
+      {"*.?", "A.BC", false},
+      {"*.", "README", true},
+      {"*.", "README.TXT", false},
+      {"MASTER", "MASTER.S90", true},  // no point: any extension
+      {"MASTER", "MASTERS.S90", false},
+      {"MASTER.S90", "master.s90", true},
+      {"M*.S*", "MASTER.S90", true},
+      {"*A.TXT", "B.TXT", true},  // after '*' the rest of the part is ignored
+      {"J*E.90B", "JUNE.90B", true},
+      {"????????.???", "ABCDEFGH.IJK", true},
+      {"???.*", "ABCD.TXT", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pattern) + " / " + c.name);
+    ASSERT_TRUE(IsDosPattern(c.pattern));
+    ASSERT_TRUE(IsDosName(c.name));
+    EXPECT_EQ(DosPatternMatches(c.pattern, c.name), c.matches);
+  }
+  for (const char* bad : {".*", "*.TEXT", "ABCDEFGHI", "*.*.*", "A B", "A/B", "\\*.*"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(IsDosPattern(bad));
+  }
+}
+
+TEST_F(FilesTest, ListingShowsMatchingFilesSorted) {
+  for (const char* name : {"mypool.crl", "SAMPLE.CRL", "June.90b", "MAY.90B", "README",
+                           "BASEBALL.TEM", "toolongname.txt", "two.dots.txt", ".hidden.crl"}) {
+    Put(dir_ / name, "x");
+  }
+  fs::create_directories(dir_ / "DIR.CRL");
+  fs::create_symlink(dir_ / "SAMPLE.CRL", dir_ / "LINK.CRL");
+  fs::create_symlink(dir_ / "nowhere", dir_ / "BROKEN.CRL");
+  fs::path b = MakeDrive("B", "driveb");
+  Put(b / "SERIALNU.MBR", "1");
+  FileSystem files = Files();
+  using Names = std::vector<std::string>;
+  struct Case {
+    const char* pattern;
+    Names names;
+  } cases[] = {
+      {"*.CRL", {"LINK.CRL", "mypool.crl", "SAMPLE.CRL"}},
+      {"*.90b", {"June.90b", "MAY.90B"}},
+      {"",
+       {"BASEBALL.TEM", "June.90b", "LINK.CRL", "MAY.90B", "mypool.crl", "README", "SAMPLE.CRL"}},
+      {"*.*",
+       {"BASEBALL.TEM", "June.90b", "LINK.CRL", "MAY.90B", "mypool.crl", "README", "SAMPLE.CRL"}},
+      {"*.", {"README"}},
+      {"?A*.*", {"BASEBALL.TEM", "MAY.90B", "SAMPLE.CRL"}},
+      {"*.XYZ", {}},
+      {"B:*.*", {"SERIALNU.MBR"}},
+      {"b:", {"SERIALNU.MBR"}},
+      {"B:\\*.MBR", {"SERIALNU.MBR"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    DirListing listing = files.List(c.pattern);
+    EXPECT_EQ(listing.names, c.names);
+    EXPECT_GT(listing.free_bytes, 0u);
+  }
+  EXPECT_EQ(ErrorOf([&] { files.List("*.TEXT"); }), dos::kBadFileName);
+  EXPECT_EQ(ErrorOf([&] { files.List("../*.*"); }), dos::kBadFileName);
+}
+
+}  // namespace
+}  // namespace zolp
