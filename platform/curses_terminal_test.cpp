@@ -1,0 +1,164 @@
+#include "platform/curses_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// For the library's own key codes and colour numbers.
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+
+namespace zolp {
+namespace {
+
+std::string Describe(const std::optional<Key>& k) {
+  if (!k) return "nothing";
+  if (k->extended()) return "scan " + std::to_string(k->scan);
+  return "char " + std::to_string(k->ch);
+}
+
+TEST(TranslateKeyTest, MapsTerminalKeysOntoTheSuitesKeys) {
+  struct Case {
+    const char* name;
+    int wch;
+    bool is_key_code;
+    std::optional<Key> want;
+  };
+  const std::vector<Case> cases = {
+      {"letter", 'a', false, key::Char('a')},
+      {"space", ' ', false, key::Char(' ')},
+      {"tilde", '~', false, key::Char('~')},
+      {"line feed is Enter", '\n', false, key::Char(13)},
+      {"carriage return is Enter", '\r', false, key::Char(13)},
+      {"keypad Enter", KEY_ENTER, true, key::Char(13)},
+      {"Ctrl+H is Backspace", 8, false, key::Char(8)},
+      {"DEL is Backspace", 127, false, key::Char(8)},
+      {"Backspace key code", KEY_BACKSPACE, true, key::Char(8)},
+      {"Tab", 9, false, key::Char(9)},
+      {"Escape", 27, false, key::Char(27)},
+      {"other control characters pass", 1, false, key::Char(1)},
+      {"form feed passes", 12, false, key::Char(12)},
+      {"NUL is dropped, it would look extended", 0, false, std::nullopt},
+      {"F1", KEY_F(1), true, key::Ext(59)},
+      {"F2", KEY_F(2), true, key::Ext(60)},
+      {"F10", KEY_F(10), true, key::Ext(68)},
+      {"F11 has no use", KEY_F(11), true, std::nullopt},
+      {"shifted F1 has no use", KEY_F(13), true, std::nullopt},
+      {"Up", KEY_UP, true, key::Ext(72)},
+      {"Down", KEY_DOWN, true, key::Ext(80)},
+      {"Left", KEY_LEFT, true, key::Ext(75)},
+      {"Right", KEY_RIGHT, true, key::Ext(77)},
+      {"PgUp", KEY_PPAGE, true, key::Ext(73)},
+      {"PgDn", KEY_NPAGE, true, key::Ext(81)},
+      {"Home", KEY_HOME, true, key::Ext(71)},
+      {"End", KEY_END, true, key::Ext(79)},
+      {"Insert", KEY_IC, true, key::Ext(82)},
+      {"Delete", KEY_DC, true, key::Ext(83)},
+      {"keypad upper left is Home", KEY_A1, true, key::Ext(71)},
+      {"keypad lower right is PgDn", KEY_C3, true, key::Ext(81)},
+      {"Shift+Tab is the PC's extended 15", KEY_BTAB, true, key::Ext(15)},
+      {"resize is not a key", KEY_RESIZE, true, std::nullopt},
+      {"mouse is not a key", KEY_MOUSE, true, std::nullopt},
+      {"e acute becomes its code page byte", 0x00E9, false, key::Char('\x82')},
+      {"pointer glyph becomes 16", 0x25BA, false, key::Char('\x10')},
+      {"no-break space becomes 255", 0x00A0, false, key::Char('\xFF')},
+      {"euro sign has no code page byte", 0x20AC, false, std::nullopt},
+      {"C1 control has no code page byte", 0x85, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<Key> got = TranslateKey(c.wch, c.is_key_code);
+    EXPECT_EQ(Describe(got), Describe(c.want));
+  }
+}
+
+TEST(StyleForAttrTest, MapsEachDosColourOntoCursesColours) {
+  struct Case {
+    const char* name;
+    int dos;
+    int base;  // the curses colour of the base form
+  };
+  const std::vector<Case> cases = {
+      {"black", 0, COLOR_BLACK},
+      {"blue", 1, COLOR_BLUE},
+      {"green", 2, COLOR_GREEN},
+      {"cyan", 3, COLOR_CYAN},
+      {"red", 4, COLOR_RED},
+      {"magenta", 5, COLOR_MAGENTA},
+      {"brown", 6, COLOR_YELLOW},
+      {"light grey", 7, COLOR_WHITE},
+      {"dark grey", 8, COLOR_BLACK},
+      {"light blue", 9, COLOR_BLUE},
+      {"light green", 10, COLOR_GREEN},
+      {"light cyan", 11, COLOR_CYAN},
+      {"light red", 12, COLOR_RED},
+      {"light magenta", 13, COLOR_MAGENTA},
+      {"yellow", 14, COLOR_YELLOW},
+      {"white", 15, COLOR_WHITE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool bright = c.dos >= 8;
+    // As a foreground on black.
+    EXPECT_EQ(StyleForAttr(MakeAttr(c.dos, 0), ColourDepth::kSixteen),
+              (CellStyle{c.base + (bright ? 8 : 0), COLOR_BLACK, false, false}));
+    EXPECT_EQ(StyleForAttr(MakeAttr(c.dos, 0), ColourDepth::kEight),
+              (CellStyle{c.base, COLOR_BLACK, bright, false}));
+    // As a background (0-7 only) under light grey.
+    if (!bright) {
+      for (ColourDepth depth : {ColourDepth::kEight, ColourDepth::kSixteen}) {
+        EXPECT_EQ(StyleForAttr(MakeAttr(7, c.dos), depth).bg, c.base);
+      }
+    }
+  }
+}
+
+TEST(StyleForAttrTest, WithoutColoursKeepsNormalReverseAndBright) {
+  struct Case {
+    const char* name;
+    std::uint8_t attr;
+    bool bold;
+    bool reverse;
+  };
+  const std::vector<Case> cases = {
+      {"normal 7 on 0", kNormal, false, false},
+      {"reverse 0 on 7", kReverse, false, true},
+      {"bright 15 on 0", kBright, true, false},
+      {"a box colour 12 on 0", MakeAttr(12, 0), true, false},
+      {"dark grey counts as bright", MakeAttr(8, 0), true, false},
+      {"a dark colour 3 on 0", MakeAttr(3, 0), false, false},
+      {"bright on a background", MakeAttr(14, 1), true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(StyleForAttr(c.attr, ColourDepth::kNone), (CellStyle{-1, -1, c.bold, c.reverse}));
+  }
+}
+
+TEST(ScreenTextTest, TrimsRowsAndDropsTrailingEmptyRows) {
+  Screen screen;
+  screen.PutText(1, 3, "\xC9\xCD\xCD\xBB", MakeAttr(9, 0));     // double box top
+  screen.PutText(3, 3, "\x10 DRAFT  \xFF", kNormal);            // pointer, trailing no-break space
+  screen.PutText(5, 32, std::string("SO LONG\0", 8), kNormal);  // trailing NUL
+  screen.PutText(25, 1, std::string(79, ' '), kReverse);        // cleared prompt row
+
+  EXPECT_EQ(ScreenText(screen.image(), true),
+            "  \u2554\u2550\u2550\u2557\n"
+            "\n"
+            "  \u25BA DRAFT\n"
+            "\n" +
+                std::string(31, ' ') + "SO LONG\n");
+  EXPECT_EQ(ScreenText(screen.image(), false),
+            "  +==+\n\n  > DRAFT\n\n" + std::string(31, ' ') + "SO LONG\n");
+}
+
+TEST(ScreenTextTest, BlankScreenGivesNoText) {
+  Screen screen;
+  EXPECT_EQ(ScreenText(screen.image(), true), "");
+}
+
+}  // namespace
+}  // namespace zolp

@@ -1,0 +1,212 @@
+#include "platform/program_main.h"
+
+#include <limits.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/curses_terminal.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+
+namespace zolp {
+namespace {
+
+namespace fs = std::filesystem;
+
+void PrintHelp(const ProgramSpec& spec) {
+  std::printf(
+      "%s (%s): %s\n"
+      "usage: %s [SETUP-FILE-NAME]\n"
+      "\n"
+      "The suite is normally started with ./zolp, which starts homebase; the programs\n"
+      "homebase, pickshop, poolfix and tallyman then start one another and pass on the\n"
+      "name of the setup file in use (for example MYPOOL.CRL). They need a terminal of\n"
+      "at least 80 columns and 25 rows.\n"
+      "\n"
+      "Options:\n"
+      "  --help            show this text and exit\n"
+      "  --version         show the version and exit\n"
+      "\n"
+      "Environment:\n"
+      "  ZOLP_PRINTER      the printer LPT1: a command fed the printout on its standard\n"
+      "                    input (default: lp), or file:PATH to append it to a file\n"
+      "  ZOLP_DRIVE_A..Z   the directory that stands for drive A: .. Z:\n"
+      "  ESCDELAY          milliseconds to wait for the rest of a key after Escape\n"
+      "                    (default 25)\n"
+      "  NO_COLOR          when set and not empty, draw without colours\n",
+      spec.name, spec.title, spec.summary, spec.name);
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+/// A program name of the suite is letters and digits; anything else could climb
+/// out of the suite's directory.
+bool PlainName(const std::string& name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+/// The directory of the running executable, where its siblings live.
+fs::path ProgramDirectory(const char* argv0) {
+  char buf[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n > 0) return fs::path(std::string(buf, static_cast<std::size_t>(n))).parent_path();
+  std::error_code ec;
+  fs::path p = fs::absolute(argv0 != nullptr ? argv0 : "", ec);
+  return ec ? fs::current_path() : p.parent_path();
+}
+
+void SleepMs(int ms) {
+  if (ms <= 0) return;
+  timespec left{ms / 1000, static_cast<long>(ms % 1000) * 1'000'000L};
+  while (::nanosleep(&left, &left) == -1 && errno == EINTR) {
+  }
+}
+
+double ClockSeconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+/// Replaces this process with the program at `path`. Returns (the errno
+/// value) only when it could not be started; the signal state is then as
+/// before.
+int StartInstead(const fs::path& path, const std::string& setup_file_name,
+                 const struct sigaction& pipe_at_start) {
+  // The next program starts with no signal blocked and with SIGPIPE as this
+  // one found it (the printer may have changed it). Caught signals return to
+  // their defaults by themselves.
+  sigset_t none, old_mask;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, &old_mask);
+  struct sigaction pipe_now {};
+  ::sigaction(SIGPIPE, &pipe_at_start, &pipe_now);
+
+  std::string program = path.string();
+  std::string setup = setup_file_name;
+  std::string end_of_options = "--";
+  std::vector<char*> args{program.data()};
+  if (!setup.empty()) {
+    if (setup[0] == '-') args.push_back(end_of_options.data());
+    args.push_back(setup.data());
+  }
+  args.push_back(nullptr);
+  ::execv(program.c_str(), args.data());
+
+  const int err = errno;
+  ::sigaction(SIGPIPE, &pipe_now, nullptr);
+  ::sigprocmask(SIG_SETMASK, &old_mask, nullptr);
+  return err;
+}
+
+}  // namespace
+
+int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
+  const char* name = spec.name;
+  std::string setup;
+  bool have_setup = false;
+  bool options_done = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!options_done && arg == "--help") {
+      PrintHelp(spec);
+      return 0;
+    }
+    if (!options_done && arg == "--version") {
+      std::printf("%s (ZOLP) %s\n", name, ZOLP_VERSION);
+      return 0;
+    }
+    if (!options_done && arg == "--") {
+      options_done = true;
+      continue;
+    }
+    if (!options_done && arg.size() > 1 && arg[0] == '-') {
+      std::fprintf(stderr, "%s: unknown option %s\nusage: %s [SETUP-FILE-NAME] (or --help)\n", name,
+                   argv[i], name);
+      return 2;
+    }
+    if (have_setup) {
+      std::fprintf(stderr, "%s: too many arguments\nusage: %s [SETUP-FILE-NAME] (or --help)\n",
+                   name, name);
+      return 2;
+    }
+    setup = arg;
+    have_setup = true;
+  }
+
+  for (auto [fd, what] : {std::pair{STDIN_FILENO, "input"}, std::pair{STDOUT_FILENO, "output"}}) {
+    if (!::isatty(fd)) {
+      std::fprintf(stderr,
+                   "%s: standard %s is not a terminal; start the suite from a terminal window "
+                   "(80 x 25 or larger)\n",
+                   name, what);
+      return 2;
+    }
+  }
+
+  const fs::path program_dir = ProgramDirectory(argc > 0 ? argv[0] : nullptr);
+  struct sigaction pipe_at_start {};
+  ::sigaction(SIGPIPE, nullptr, &pipe_at_start);
+
+  std::optional<CursesTerminal> terminal;
+  try {
+    terminal.emplace(name);
+    const EnvLookup env = ProcessEnvironment();
+    FileSystem files(fs::current_path(), env);
+    const std::unique_ptr<Printer> printer = MakeSystemPrinter(env);
+    Machine machine{Screen{}, *terminal, files, *printer, ClockSeconds, SleepMs};
+
+    HandOverRequest request = spec.run(machine, setup);
+    for (;;) {
+      if (request.program.empty()) {
+        terminal->Finish(machine.screen.image());
+        return 0;
+      }
+      const std::string next = Lower(request.program);
+      const fs::path path = program_dir / next;
+      terminal->Suspend();
+      const int err =
+          PlainName(next) ? StartInstead(path, request.setup_file_name, pipe_at_start) : ENOENT;
+      // Still here: the program could not be started.
+      if (next == "homebase" || !spec.start_failed) {
+        terminal->Finish(machine.screen.image());
+        std::fprintf(stderr, "%s: cannot start %s (%s): %s\n", name, next.c_str(), path.c_str(),
+                     std::strerror(err));
+        return 1;
+      }
+      terminal->Resume();
+      request = spec.start_failed(machine, request);
+    }
+  } catch (const std::exception& e) {
+    if (terminal) terminal->Suspend();
+    std::fprintf(stderr, "%s: %s\n", name, e.what());
+    return 1;
+  } catch (...) {
+    if (terminal) terminal->Suspend();
+    std::fprintf(stderr, "%s: stopped by an unexpected failure\n", name);
+    return 1;
+  }
+}
+
+}  // namespace zolp
