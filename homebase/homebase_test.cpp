@@ -202,6 +202,16 @@ TEST_F(HomebaseTest, ModulesWaitForASavedSetupFile) {
       t.term.Seen(8, "and entered the correct name for a file that is currently accessible."));
 }
 
+TEST_F(HomebaseTest, BackingOutOfTheSetupPromptKeepsAnUnsavedSetupMissing) {
+  t.term.Type("NEWPOOL\rN");
+  t.term.Press({kDown, kDown, kSpace, kEsc});  // DRAFT, then Escape at the prompt
+  t.term.Press({kDown, kDown, kSpace, kEsc});  // again: still refused
+  t.term.Press(kEsc);
+  HandOverRequest next = Run();
+  EXPECT_EQ(next.program, "");
+  EXPECT_EQ(next.setup_file_name, "NEWPOOL.CRL");
+}
+
 TEST_F(HomebaseTest, TryAgainAtTheNewSetupQuestion) {
   PutSetup("REAL.CRL", Form());
   t.term.Type("TYPO\rtREAL\r");

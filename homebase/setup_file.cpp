@@ -76,7 +76,13 @@ bool ChooseSetupFile(Homebase& hb) {
         for (int row = 20; row <= 24; ++row) ClearScreenRow(ui, row);
         return false;
       }
-      if (!hb.shared_setup_file_name.empty()) return true;
+      if (!hb.shared_setup_file_name.empty()) {
+        // Backing out keeps the current setup; a new one that was never saved
+        // is still missing, and the modules must go on waiting for it.
+        ProbeFile(ui, hb.shared_setup_file_name, /*quiet=*/true);
+        hb.setup_missing = ui.not_found;
+        return true;
+      }
       ui.m.Beep();
       ClearScreenRow(ui, 15);
       PromptAt(ui, 15, "You must enter something as a name - any 1 to 8 characters will do.");
