@@ -1,0 +1,118 @@
+// The data-base builder: turns one season of the Baseball Databank tables
+// into the suite's player data base (MASTER.S90) and team file
+// (BASEBALL.TEM).
+//
+// Team file: the season's 26 teams, American League first, each league in
+// the order of the teams' long names; each line "long name","code" with the
+// familiar three-letter code (the databank's teamIDBR).
+//
+// Player data base, one record per chosen player:
+//   - data-base position from his games by position: a pitcher (more games
+//     pitched than at any other position) starts when at least half his
+//     games were starts (SP), else he is a reliever (RP); a hitter takes the
+//     position with most games, outfield and designated hitter counted
+//     together as position 8, ties going to the lower position number;
+//   - chosen by playing time (outs recorded for pitchers, at bats for
+//     hitters), the most first, up to the position's quota;
+//   - real team: his first team of the next season when he played in it and
+//     that team is in the team file, else his last team of the season;
+//   - fantasy points by the contest's rules (BuildRules), 0-999;
+//   - draft tier 1-8: the eighth of his position's players, ranked by
+//     points, that he falls in;
+//   - bid price: his points above the replacement level at his position,
+//     turned into dollars of the contest teams' auction budgets, at least 1.
+// Records are ordered by position, then name, so that every position list
+// reads alphabetically. Every ordering ends on the databank's player id, so
+// the output depends on nothing but the input rows.
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zolp::databank {
+
+/// The databank tables, each the text of its CSV file.
+struct SourceFiles {
+  std::string people, batting, pitching, appearances, teams;
+};
+/// File names of the tables, in the order of the SourceFiles members.
+inline constexpr std::array<const char*, 5> kSourceFileNames = {
+    "People.csv", "Batting.csv", "Pitching.csv", "Appearances.csv", "Teams.csv"};
+
+/// A season or a table the builder cannot use; the text says why.
+struct BuildError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr int kFirstSeason = 1977;  // the 26-team seasons
+inline constexpr int kLastSeason = 1992;
+
+struct BuildRules {
+  int season = 1989;
+  /// Players kept per data-base position 1-8 (several times the 20 SP, 10
+  /// RP, 10 C, 10 of each infield position and 40 OF that two teams need).
+  std::array<int, 9> quota = {0, 100, 70, 45, 40, 40, 40, 40, 185};
+  /// Pitchers: points per win, per save, per strikeout; ERA points (one per
+  /// .01 below 6.00) need at least this many outs or appearances.
+  int win_points = 10, save_points = 5;
+  int era_base = 600;
+  int era_min_outs = 54 * 3, era_min_games = 20;
+  /// Hitters: one point per run, hit, run batted in and stolen base, and the
+  /// average in thousandths with at least this many at bats.
+  int average_min_at_bats = 100;
+  /// Bid prices: the contest's teams, their players per position and their
+  /// auction budget in dollars (a dollar is the least a player costs). The
+  /// budget is the familiar $260 for a roster of 23, scaled to 60 players.
+  int contest_teams = 2;
+  std::array<int, 9> players_per_position = {0, 10, 5, 5, 5, 5, 5, 5, 20};
+  int budget_per_team = (260 * 60 + 11) / 23;  // $678
+};
+
+struct SeasonTeam {
+  std::string team_id;  ///< the databank's code (NYA)
+  std::string league;   ///< AL or NL
+  std::string name;     ///< California Angels
+  std::string code;     ///< teamIDBR (NYY)
+};
+
+/// One chosen player with everything his record holds.
+struct SeasonPlayer {
+  std::string id;        ///< databank playerID
+  std::string name;      ///< "Last, First", code page 437, at most 20 characters
+  int position = 0;      ///< 1-8
+  int team = 0;          ///< line of his team in the team file
+  int playing_time = 0;  ///< outs recorded (pitchers) or at bats (hitters)
+  int games = 0;
+  // Pitching.
+  int wins = 0, saves = 0, strikeouts = 0, starts = 0, outs = 0, earned_runs = 0;
+  int era100 = 0;  ///< ERA x 100, rounded; 999 when he recorded no out
+  // Batting.
+  int at_bats = 0, runs = 0, hits = 0, rbi = 0, stolen_bases = 0, home_runs = 0;
+  int average = 0;  ///< thousandths, rounded
+  int points = 0;   ///< fantasy points, 0-999
+  int tier = 0;     ///< 1-8
+  int price = 0;    ///< bid price, dollars
+};
+
+struct SeasonData {
+  int season = 0;
+  std::vector<SeasonTeam> teams;      ///< team-file order
+  std::vector<SeasonPlayer> players;  ///< data-base order
+};
+
+/// Throws BuildError for a season outside 1977-1992.
+void CheckSeason(int season);
+/// Builds the season's teams and players from the tables.
+SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules);
+/// The bytes of BASEBALL.TEM and MASTER.S90 (CR LF lines).
+std::string TeamFileText(const SeasonData& data);
+std::string PlayerBaseText(const SeasonData& data);
+
+/// The rows of the tables that building `season` reads: the season's rows,
+/// the next season's batting rows of its players, and their People rows;
+/// each kept line exactly as it stands.
+SourceFiles ExtractSeason(const SourceFiles& source, int season);
+
+}  // namespace zolp::databank

@@ -1,0 +1,294 @@
+#include "tools/season_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "pickshop/player_base.h"
+#include "pickshop/team_file.h"
+
+namespace zolp::databank {
+namespace {
+
+// 14 American and 12 National League teams of 1989, listed out of order
+// (the team file sorts each league by name). Team ids differ from the codes.
+std::string Teams(int american = 14, int national = 12) {
+  std::string csv = "yearID,lgID,teamID,name,teamIDBR\n";
+  for (int k = national; k >= 1; --k) {
+    std::string n = (k < 10 ? "0" : "") + std::to_string(k);
+    csv += "1989,\"NL\",\"N" + n + "X\",\"National " + n + "\",\"N" + n + "\"\n";
+  }
+  for (int k = american; k >= 1; --k) {
+    std::string n = (k < 10 ? "0" : "") + std::to_string(k);
+    csv += "1989,\"AL\",\"A" + n + "X\",\"American " + n + "\",\"A" + n + "\"\n";
+  }
+  csv += "1990,\"AL\",\"A01X\",\"American 01\",\"A01\"\n";  // another season
+  return csv;
+}
+
+// The players:
+//   qualpi01  starter, 200 innings, ERA 2.70: ERA points count
+//   unqual01  reliever, 30 innings in 15 games: no ERA points
+//   games01   reliever, 40 innings in 25 games: qualified by appearances
+//   traded01  second baseman traded from A02X to N01X, with A05X in 1990
+//   traded02  traded from A03X to N02X; his 1990 team COL is no team of 1989
+//   deeaich1  designated hitter who also played first base: outfield/DH
+//   shortab1  outfielder with 80 at bats: no average points
+//   mopup01   shortstop who pitched once
+//   bench01   in People only
+//   father01 and son01, outfielders of the same name
+const char* kPeople =
+    "playerID,nameFirst,nameLast,birthYear\n"
+    "qualpi01,Quincy,Qualified\n"
+    "unqual01,Ulysses,Unqualified\n"
+    "games01,Gus,Games\n"
+    "traded01,Ted,Traded\n"
+    "traded02,Tim,Traded\n"
+    "deeaich1,Dee,Aitch\n"
+    "shortab1,Short,Atbats\n"
+    "mopup01,\"Mo, Jr.\",Upman\n"
+    "bench01,Ben,Bench\n"
+    "father01,Kenneth Albert,Junior-Senior,1950\n"
+    "son01,Kenneth Albert,Junior-Senior,1969\n";
+
+const char* kPitching =
+    "playerID,yearID,stint,teamID,lgID,W,L,G,GS,SV,IPouts,ER,SO,ERA\n"
+    "qualpi01,1989,1,A01X,AL,15,8,30,30,0,600,60,150,2.70\n"
+    "unqual01,1989,1,N03X,NL,2,1,15,0,5,90,5,30,1.50\n"
+    "games01,1989,1,A04X,AL,3,2,25,0,20,120,10,45,2.25\n"
+    "mopup01,1989,1,A06X,AL,0,0,1,0,0,3,2,0,18.00\n";
+
+const char* kBatting =
+    "playerID,yearID,stint,teamID,lgID,G,AB,R,H,HR,RBI,SB\n"
+    "qualpi01,1989,1,A01X,AL,30,0,0,0,0,0,0\n"
+    "unqual01,1989,1,N03X,NL,15,0,0,0,0,0,0\n"
+    "games01,1989,1,A04X,AL,25,0,0,0,0,0,0\n"
+    "traded01,1989,1,A02X,AL,60,200,30,60,5,25,10\n"
+    "traded01,1989,2,N01X,NL,90,300,40,90,10,40,5\n"
+    "traded01,1990,2,N04X,NL,50,150,20,40,3,15,2\n"
+    "traded01,1990,1,A05X,AL,50,150,20,40,3,15,2\n"
+    "traded02,1989,1,A03X,AL,70,250,30,70,2,20,3\n"
+    "traded02,1989,2,N02X,NL,70,250,30,70,2,20,3\n"
+    "traded02,1990,1,COL,NL,100,300,30,70,2,20,3\n"
+    "deeaich1,1989,1,A07X,AL,150,450,60,117,25,80,1\n"
+    "shortab1,1989,1,N05X,NL,40,80,10,30,1,8,2\n"
+    "mopup01,1989,1,A06X,AL,140,500,70,140,8,50,20\n"
+    "bench01,1988,1,A06X,AL,10,20,1,5,0,1,0\n"
+    "father01,1989,1,N06X,NL,100,300,30,80,5,30,2\n"
+    "son01,1989,1,A08X,AL,120,400,50,100,15,60,15\n";
+
+const char* kAppearances =
+    "yearID,teamID,lgID,playerID,G_all,G_p,G_c,G_1b,G_2b,G_3b,G_ss,G_lf,G_cf,G_rf,G_of,G_dh\n"
+    "1989,A01X,AL,qualpi01,30,30,0,0,0,0,0,0,0,0,0,0\n"
+    "1989,N03X,NL,unqual01,15,15,0,0,0,0,0,0,0,0,0,0\n"
+    "1989,A04X,AL,games01,25,25,0,0,0,0,0,0,0,0,0,0\n"
+    "1989,A02X,AL,traded01,60,0,0,0,40,20,0,0,0,0,0,0\n"
+    "1989,N01X,NL,traded01,90,0,0,0,50,30,0,0,0,0,0,0\n"
+    "1989,A03X,AL,traded02,70,0,0,0,0,70,0,0,0,0,0,0\n"
+    "1989,N02X,NL,traded02,70,0,0,0,0,70,0,0,0,0,0,0\n"
+    "1989,A07X,AL,deeaich1,150,0,0,30,0,0,0,0,0,0,0,120\n"
+    "1989,N05X,NL,shortab1,40,0,0,0,0,0,0,10,20,10,38,0\n"
+    "1989,A06X,AL,mopup01,140,1,0,0,0,0,139,0,0,0,0,0\n"
+    "1989,N06X,NL,father01,100,0,0,0,0,0,0,100,0,0,100,0\n"
+    "1989,A08X,AL,son01,120,0,0,0,0,0,0,0,120,0,120,0\n";
+
+SourceFiles Fixture() {
+  return {kPeople, kBatting, kPitching, kAppearances, Teams()};
+}
+
+std::map<std::string, SeasonPlayer> ById(const SeasonData& data) {
+  std::map<std::string, SeasonPlayer> players;
+  for (const SeasonPlayer& p : data.players) players[p.id] = p;
+  return players;
+}
+
+TEST(SeasonBuilderTest, PositionsPointsAndTeamsByTheRules) {
+  SeasonData data = BuildSeason(Fixture(), BuildRules{});
+  auto players = ById(data);
+  ASSERT_EQ(players.size(), 10u);
+  EXPECT_EQ(players.count("bench01"), 0u);
+
+  struct Case {
+    const char* name;
+    const char* id;
+    int position, team, points;
+  } cases[] = {
+      // 10 x 15 wins + 150 strikeouts + (600 - 270).
+      {"qualified starter", "qualpi01", 1, 1, 630},
+      // 10 x 2 + 5 x 5 + 30, no ERA points below 54 innings and 20 games.
+      {"unqualified reliever", "unqual01", 2, 17, 75},
+      // 10 x 3 + 5 x 20 + 45 + (600 - 225).
+      {"reliever qualified by appearances", "games01", 2, 4, 550},
+      // Totals of both stints: 70 + 150 + 65 + 15 + .300; his 1990 team.
+      {"traded hitter", "traded01", 5, 5, 600},
+      // His 1990 team is not one of 1989's: his last 1989 team.
+      {"traded hitter, next team unknown", "traded02", 6, 16, 60 + 140 + 40 + 6 + 280},
+      // Designated-hitter games count as outfield.
+      {"designated hitter", "deeaich1", 8, 7, 60 + 117 + 80 + 1 + 260},
+      // Average .375 shown but not scored under 100 at bats.
+      {"short of 100 at bats", "shortab1", 8, 19, 10 + 30 + 8 + 2},
+      {"shortstop who pitched once", "mopup01", 7, 6, 70 + 140 + 50 + 20 + 280},
+      {"father", "father01", 8, 20, 30 + 80 + 30 + 2 + 267},
+      {"son", "son01", 8, 8, 50 + 100 + 60 + 15 + 250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SeasonPlayer& p = players[c.id];
+    EXPECT_EQ(p.position, c.position);
+    EXPECT_EQ(p.team, c.team);
+    EXPECT_EQ(p.points, c.points);
+  }
+  EXPECT_EQ(players["unqual01"].era100, 150);
+  EXPECT_EQ(players["shortab1"].average, 375);
+  EXPECT_EQ(players["traded01"].home_runs, 15);
+  EXPECT_EQ(players["mopup01"].name, "Upman, Mo, Jr.");
+  // Two players of one name are told apart by the year of their birth.
+  EXPECT_EQ(players["father01"].name, "Junior-Senior, K '50");
+  EXPECT_EQ(players["son01"].name, "Junior-Senior, K '69");
+}
+
+TEST(SeasonBuilderTest, FilesReadBackThroughTheSuitesReaders) {
+  SeasonData data = BuildSeason(Fixture(), BuildRules{});
+
+  TeamTable teams;
+  ReadTeamFile(TeamFileText(data), LeagueChoice::kBoth, teams);
+  ASSERT_EQ(teams.lines_read, 26);
+  EXPECT_EQ(teams.Name(1), "American 01" + std::string(13, ' '));
+  EXPECT_EQ(teams.Code(14), "A14");
+  EXPECT_EQ(teams.Code(15), "N01");
+  EXPECT_EQ(teams.Code(26), "N12");
+
+  auto base = std::make_unique<PlayerBase>();
+  std::string text = PlayerBaseText(data);
+  EXPECT_EQ(text.size(), 10 * kRecordLength);
+  ReadPlayerBase(text, *base);
+  ASSERT_EQ(base->record_count, 10);
+  // Position, then name: the starter, the relievers Games and Unqualified, ...
+  EXPECT_EQ(base->Entry(1).name, "Qualified, Quincy   ");
+  EXPECT_EQ(base->Entry(2).name.substr(0, 6), "Games,");
+  EXPECT_EQ(base->Entry(7).name.substr(0, 6), "Aitch,");
+  EXPECT_EQ(base->Entry(8).name.substr(0, 6), "Atbats");
+
+  const PlayerRecord& pitcher = base->Entry(1);
+  EXPECT_EQ(pitcher.assigned_position, 1);
+  EXPECT_EQ(pitcher.category, (std::array<int, 5>{270, 150, 15, 0, 0}));
+  EXPECT_EQ(pitcher.points, 630);
+  const PlayerRecord& traded = base->Entry(4);
+  ASSERT_EQ(traded.name.substr(0, 10), "Traded, Te");
+  // Hitters: average, runs, hits, runs batted in, stolen bases.
+  EXPECT_EQ(traded.category, (std::array<int, 5>{300, 70, 150, 65, 15}));
+  EXPECT_EQ(traded.home_runs, 15);
+  EXPECT_EQ(traded.real_team, 5);
+  for (int n = 1; n <= base->record_count; ++n) {
+    EXPECT_GE(base->Entry(n).bid_price, 1);
+    EXPECT_GE(base->Entry(n).draft_tier, 1);
+    EXPECT_LE(base->Entry(n).draft_tier, 8);
+  }
+}
+
+TEST(SeasonBuilderTest, QuotasKeepTheMostPlayingTime) {
+  BuildRules rules;
+  rules.quota[8] = 1;  // one outfielder
+  rules.quota[2] = 1;  // one reliever
+  auto players = ById(BuildSeason(Fixture(), rules));
+  EXPECT_EQ(players.count("deeaich1"), 1u);  // 450 at bats
+  EXPECT_EQ(players.count("shortab1"), 0u);  // 80
+  EXPECT_EQ(players.count("games01"), 1u);   // 120 outs
+  EXPECT_EQ(players.count("unqual01"), 0u);  // 90
+}
+
+TEST(SeasonBuilderTest, TiersAndPricesFollowTheRanking) {
+  // One contest team with one player per position: at each position the
+  // second best is the replacement level and costs a dollar.
+  BuildRules rules;
+  rules.contest_teams = 1;
+  rules.players_per_position = {0, 1, 1, 1, 1, 1, 1, 1, 1};
+  rules.budget_per_team = 108;  // 100 dollars above the 8 one-dollar players
+  auto players = ById(BuildSeason(Fixture(), rules));
+  // Relievers 550 and 75: 475 above replacement. Outfielders 518, 475, 409
+  // and 50: 43. Starter, second baseman, third baseman, shortstop: nobody to
+  // replace, their whole points count: 630, 600, 526, 560.
+  long long total = 475 + 43 + 630 + 600 + 526 + 560;
+  EXPECT_EQ(players["games01"].price, 1 + (2 * 475 * 100 + total) / (2 * total));
+  EXPECT_EQ(players["unqual01"].price, 1);
+  EXPECT_EQ(players["deeaich1"].price, 1 + (2 * 43 * 100 + total) / (2 * total));
+  EXPECT_EQ(players["son01"].price, 1);
+  EXPECT_EQ(players["shortab1"].price, 1);
+  EXPECT_EQ(players["qualpi01"].price, 1 + (2 * 630 * 100 + total) / (2 * total));
+  // Tiers are eighths of the ranking: of two players the first and the fifth,
+  // of four the first, third, fifth and seventh.
+  EXPECT_EQ(players["games01"].tier, 1);
+  EXPECT_EQ(players["unqual01"].tier, 5);
+  EXPECT_EQ(players["qualpi01"].tier, 1);
+  EXPECT_EQ(players["deeaich1"].tier, 1);
+  EXPECT_EQ(players["son01"].tier, 3);
+  EXPECT_EQ(players["father01"].tier, 5);
+  EXPECT_EQ(players["shortab1"].tier, 7);
+}
+
+TEST(SeasonBuilderTest, NamesAreCodePage437AndAtMost20Characters) {
+  SourceFiles source = Fixture();
+  source.people =
+      "playerID,nameFirst,nameLast\n"
+      "qualpi01,Alejandro,Pe\xC3\xB1"
+      "a\n"
+      "unqual01,Christopher,Featherstonehaugh\n";
+  source.batting = "playerID,yearID,stint,teamID,lgID,G,AB,R,H,HR,RBI,SB\n";
+  source.pitching =
+      "playerID,yearID,stint,teamID,lgID,W,L,G,GS,SV,IPouts,ER,SO,ERA\n"
+      "qualpi01,1989,1,A01X,AL,15,8,30,30,0,600,60,150,2.70\n"
+      "unqual01,1989,1,N03X,NL,2,1,15,0,5,90,5,30,1.50\n";
+  SeasonData data = BuildSeason(source, BuildRules{});
+  auto players = ById(data);
+  EXPECT_EQ(players["qualpi01"].name,
+            "Pe\xA4"
+            "a, Alejandro");
+  EXPECT_EQ(players["unqual01"].name, "Featherstonehaugh, C");
+}
+
+TEST(SeasonBuilderTest, RefusesSeasonsWithoutTheTwentySixTeams) {
+  struct Case {
+    const char* name;
+    int season;
+    std::string teams;
+    const char* message;
+  } cases[] = {
+      {"before 1977", 1976, Teams(), "season 1976 is outside 1977-1992"},
+      {"after 1992", 1993, Teams(), "season 1993 is outside 1977-1992"},
+      {"13 American League teams", 1989, Teams(13, 12),
+       "season 1989 has 13 American League and 12 National League teams"},
+      {"no rows of the season", 1985, Teams(), "Teams.csv has no teams of season 1985"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SourceFiles source = Fixture();
+    source.teams = c.teams;
+    BuildRules rules;
+    rules.season = c.season;
+    try {
+      BuildSeason(source, rules);
+      ADD_FAILURE() << "built";
+    } catch (const BuildError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(SeasonBuilderTest, ExtractKeepsWhatTheSeasonNeedsAndBuildsTheSame) {
+  SourceFiles source = Fixture();
+  SourceFiles rows = ExtractSeason(source, 1989);
+  EXPECT_EQ(rows.people.find("bench01"), std::string::npos);
+  EXPECT_NE(rows.batting.find("traded01,1990,1,A05X"), std::string::npos);
+  EXPECT_EQ(rows.batting.find("bench01,1988"), std::string::npos);
+  EXPECT_EQ(rows.teams.find("1990,"), std::string::npos);
+  EXPECT_EQ(rows.people.rfind("playerID,nameFirst,nameLast,birthYear\n", 0), 0u);
+
+  SeasonData full = BuildSeason(source, BuildRules{});
+  SeasonData trimmed = BuildSeason(rows, BuildRules{});
+  EXPECT_EQ(PlayerBaseText(trimmed), PlayerBaseText(full));
+  EXPECT_EQ(TeamFileText(trimmed), TeamFileText(full));
+}
+
+}  // namespace
+}  // namespace zolp::databank
