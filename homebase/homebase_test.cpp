@@ -179,8 +179,9 @@ TEST_F(HomebaseTest, TypingPJumpsBetweenThePItems) {
   PutSetup("MYPOOL.CRL", Form());
   t.term.Type("pp");
   t.term.Press({kSpace});
-  // Both P items are HOMEBASE's own; the second one is the print queue.
-  t.term.Press({kSpace, kEsc});
+  // Both P items are HOMEBASE's own; the second one is the print queue,
+  // left with Escape at its file question.
+  t.term.Press({kEsc, kEsc});
   Run("MYPOOL.CRL");
   Screen s;
   s.Restore(t.term.ScreenAtKey(2));

@@ -127,7 +127,7 @@ HandOverRequest RunMainMenu(Homebase& hb) {
       continue;
     }
     if (action == Action::kUtilities) {
-      RunSystemUtilities(hb);
+      if (auto end = RunSystemUtilities(hb)) return *end;
       continue;
     }
     if (auto handover = Dispatch(hb, action)) return *handover;

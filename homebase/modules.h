@@ -7,11 +7,14 @@
 
 namespace zolp {
 
-/// Menu item 4. Returns a request only when the suite ends there.
+/// Menu item 4: checks a finished contest draft and copies the entry to the
+/// submission diskette. Returns a request only when the suite ends there (a
+/// file or drive failure during the copy).
 std::optional<HandOverRequest> RunSubmissionDiskette(Homebase& hb);
-/// Menu item 6.
+/// Menu item 6: prints report files one after the other.
 void RunPrintQueue(Homebase& hb);
-/// Menu item 7.
-void RunSystemUtilities(Homebase& hb);
+/// Menu item 7: the utilities menu. Returns a request only when the suite
+/// ends there (Escape at the setup-file prompt before any name was taken).
+std::optional<HandOverRequest> RunSystemUtilities(Homebase& hb);
 
 }  // namespace zolp

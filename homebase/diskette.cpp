@@ -1,0 +1,286 @@
+// The submission diskette (menu item 4): checks that a draft is a finished
+// contest draft and copies the contest entry to the drive the user names:
+// SERIALNU.MBR, the setup file, the player data base MASTER.S90 and the
+// draft file, in that order, every line ended by CR LF.
+//
+// Only the first line of the draft file, its header, is read here:
+// characters 1-2 hold the number of teams, and from character 6 on there is
+// one digit per team, 1 for the computer's team and 0 for a team drafted at
+// the keyboard. Every further line is one pick. A contest draft is the user
+// (team 1) against the computer (team 2), finished after 60 rounds.
+#include <string>
+#include <vector>
+
+#include "common/colours.h"
+#include "common/error_handler.h"
+#include "common/field.h"
+#include "common/file_prompts.h"
+#include "common/messages.h"
+#include "common/number_text.h"
+#include "homebase/modules.h"
+
+namespace zolp {
+namespace {
+
+constexpr const char* kDraftExtension = ".90B";
+constexpr const char* kMasterFile = "MASTER.S90";
+constexpr const char* kSerialFile = "SERIALNU.MBR";
+constexpr const char* kDueDate = "May 1, 1990";
+constexpr std::size_t kContestPicks = 120;
+constexpr std::size_t kProgressStep = 25;
+
+bool IsContestHeader(const std::string& header) {
+  if (header.size() < 7) return false;
+  return ReadNumber(header.substr(0, 2)) == 2 && header[5] == '0' && header[6] == '1';
+}
+
+bool IsLetter(Key k) {
+  return !k.extended() && ((k.ch >= 'A' && k.ch <= 'Z') || (k.ch >= 'a' && k.ch <= 'z'));
+}
+
+/// How far the submission got, for the report when a failure ends the suite.
+struct Progress {
+  bool drafts_probed = false;  ///< from here on a failure ends the suite
+  std::string file;            ///< the file being read or copied
+  std::string drive;           ///< the drive letter, once chosen
+  std::vector<std::string> copied;
+};
+
+// No draft file to list: the user may look for other files, as at the
+// directory question, until a pattern lists something or the answer is
+// empty or Q.
+void LookForOtherFiles(Ui& ui) {
+  Screen& s = ui.m.screen;
+  for (;;) {
+    ui.m.Beep();
+    s.PutText(21, 1, std::string(78, ' '), kNormal);
+    s.PutText(21, 1, "NONE FOUND THAT FIT THAT DESCRIPTION", kNormal);
+    s.Locate(22, 1);
+    s.Print("Which files - use DOS conventions (A:*.* / *.CTL / etc.) ");
+    std::string answer = ReadTypedLine(ui, 80);
+    if (answer.empty() || answer == "Q") return;
+    ui.listing_pattern = answer;
+    s.Clear();
+    if (PrintListing(ui, answer) != Listing::kNoMatch) return;
+  }
+}
+
+// Steps up to a finished contest draft. Returns the draft file name, or
+// nothing when the user went back to the menu.
+std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
+  Screen& s = ui.m.screen;
+  bool fresh = true;
+  for (;;) {
+    if (fresh) s.Clear();
+    fresh = false;
+    PromptAt(ui, 24, "Enter a filename for this particular draft (no spaces or punctuation!)");
+    s.Locate(1, 1);
+    if (PrintListing(ui, std::string("*") + kDraftExtension) != Listing::kListed) {
+      LookForOtherFiles(ui);
+      ClearScreenRow(ui, 22);
+      MessageAt(ui, 22, "No draft exists for this league and setup file - " + ui.key_prompt);
+      WaitKey(ui);
+      if (ui.esc_flag) return std::nullopt;
+      fresh = true;
+      continue;
+    }
+    MessageAt(ui, 22, "Available drafts are shown up at the top - do not enter the extension");
+
+    DrawBox(s, 12, 36, 8, 1, 7);
+    ui.box_top = 12;
+    ui.box_left = 36;
+    ui.box_width = 8;
+    ui.box_lines = 1;
+    ui.uppercase_input = false;
+    std::string buffer(8, ' ');
+    s.PutText(12, 36, buffer, kNormal);
+    EditField(ui, buffer);
+    if (ui.esc_flag) return std::nullopt;
+    auto [text, length] = TrimField(buffer);
+    if (length == 0) {
+      fresh = true;
+      continue;
+    }
+
+    const std::string draft = text + kDraftExtension;
+    progress.drafts_probed = true;
+    progress.file = draft;
+    // A drive or directory in the name would not make a name on the diskette.
+    bool plain = text.find_first_of(":\\/") == std::string::npos;
+    if (plain) ProbeFile(ui, draft, /*quiet=*/true);
+    if (!plain || ui.not_found) {
+      ClearScreenRow(ui, 18);
+      MessageAt(ui, 18, "No draft named " + draft + " exists on this diskette - please try again");
+      continue;
+    }
+    std::vector<std::string> lines = ui.m.files.ReadLines(draft);
+    if (lines.empty() || !IsContestHeader(lines[0])) {
+      PromptAt(ui, 22, "This draft was not a CONTEST Mode draft - " + ui.key_prompt);
+      WaitKey(ui);
+      fresh = true;
+      continue;
+    }
+    const std::size_t picks = lines.size() - 1;
+    if (picks != kContestPicks) {
+      ClearScreenRow(ui, 18);
+      MessageAt(ui, 18, draft + " was incomplete with" + NumberText(60) + " rounds - try again");
+      continue;
+    }
+    ClearScreenRow(ui, 18);
+    MessageAt(ui, 18,
+              "A file with this name exists with" + NumberText(static_cast<long>(picks / 2)) +
+                  " rounds drafted.");
+    MessageAt(ui, 20, "Please wait while I read in the data");
+    return draft;
+  }
+}
+
+// The drive question. Returns the letter as typed, or 0 when the user left.
+char AskDrive(Ui& ui) {
+  Screen& s = ui.m.screen;
+  const std::string question =
+      "Enter the desination drive for your submission diskette (1 letter!) ";
+  bool refused = false;
+  for (;;) {
+    s.Clear();
+    const int end = MessageAt(ui, 2, question) + static_cast<int>(question.size());
+    if (refused) {
+      PromptAt(ui, 12, "I don't understand that drive - try again - hit Escape to get out");
+    }
+    s.Locate(2, end);
+    s.ShowCursor(true);
+    Key k = WaitKey(ui);
+    refused = false;
+    if (ui.esc_flag) {
+      s.Clear();
+      PromptAt(ui, 24, "You pressed the Escape key. Want to exit this module (Y/N) ");
+      Key answer = WaitKey(ui);
+      if (answer.ch == 'Y' || answer.ch == 'y') return 0;
+      continue;
+    }
+    if (!IsLetter(k)) {
+      refused = true;
+      continue;
+    }
+    const std::string drive(1, static_cast<char>(k.ch));
+    PrintAt(ui, 2, end, drive + ":");
+    MessageAt(ui, 4,
+              "Please make sure that your submission disk is in drive " + drive + " and ready.");
+    MessageAt(ui, 6,
+              "If there are errors with the diskette or drive (disk full, door open, etc.),");
+    MessageAt(ui, 7, "then simply correct the error and start over (typing ZOLP, if necessary).");
+    PromptAt(ui, 24, ui.key_prompt);
+    WaitKey(ui);
+    return static_cast<char>(k.ch);
+  }
+}
+
+// Copies one file of the entry line by line. Each target is written under a
+// temporary name and renamed into place once it is whole, so a failure never
+// leaves a cut-off file on the diskette.
+void CopyToDrive(Ui& ui, const std::string& name, const std::string& drive) {
+  Screen& s = ui.m.screen;
+  s.Print("Copying " + name + " to drive " + drive + " - ");
+  std::vector<std::string> lines = ui.m.files.ReadLines(name);
+  std::string content;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    content += lines[i];
+    content += "\r\n";
+    if ((i + 1) % kProgressStep == 0) {
+      s.Print(NumberText(static_cast<long>(i + 1)) + " ");
+      ui.m.Present();
+    }
+  }
+  ui.m.files.WriteAll(drive + ":" + name, content);
+  s.NewLine();
+  s.PrintLine(name + " copied to drive " + drive);
+}
+
+void ShowClosingScreen(Ui& ui) {
+  ui.m.screen.Clear();
+  MessageAt(ui, 5, "Submission diskette is now ready for sending to Quimbo League Sports");
+  MessageAt(ui, 7, "Please put the submission diskette in a diskette mailer together with");
+  MessageAt(ui, 8, "your $15 check for the update service and a printout of your draft.");
+  MessageAt(ui, 9, "(The printout is for verification in case the disk cannot be read.)");
+  MessageAt(ui, 10, std::string("Contest entries are due at Quimbo League Sports on ") + kDueDate);
+  MessageAt(ui, 12, "GOOD LUCK!");
+  PromptAt(ui, 24, "Hit a key to return to the main menu");
+  WaitKey(ui);
+}
+
+void Submit(Homebase& hb, Progress& progress) {
+  Ui& ui = hb.ui;
+  std::optional<std::string> draft = ChooseDraft(ui, progress);
+  if (!draft) return;
+  ProbeFile(ui, kMasterFile, /*quiet=*/true);
+  if (ui.not_found) {
+    PromptAt(ui, 24, "Master file not in this directory - " + ui.key_prompt);
+    WaitKey(ui);
+    return;
+  }
+  const char letter = AskDrive(ui);
+  if (letter == 0) return;
+  progress.drive = std::string(1, letter);
+
+  ui.m.screen.Clear();
+  for (const std::string& name :
+       {std::string(kSerialFile), hb.setup_name + ".CRL", std::string(kMasterFile), *draft}) {
+    progress.file = name;
+    ProbeFile(ui, name, /*quiet=*/true);
+    if (ui.not_found) {
+      PromptAt(ui, 24, name + " could not be copied - " + ui.key_prompt);
+      WaitKey(ui);
+      return;
+    }
+    CopyToDrive(ui, name, progress.drive);
+    progress.copied.push_back(name);
+  }
+  ShowClosingScreen(ui);
+}
+
+// A failure while the entry was read or copied ends the suite. The last
+// screen says what happened; it stays in sight after the suite has ended.
+HandOverRequest ReportFailure(Homebase& hb, const DosError& error, const Progress& progress) {
+  Ui& ui = hb.ui;
+  Screen& s = ui.m.screen;
+  s.Clear();
+  s.SetAttr(kNormal);
+  MessageAt(ui, 5, "The submission diskette is not ready - ZOLP has stopped.");
+  if (progress.drive.empty()) {
+    MessageAt(ui, 7, "The draft " + progress.file + " could not be read:");
+  } else {
+    MessageAt(ui, 7, progress.file + " could not be copied to drive " + progress.drive + ":");
+  }
+  MessageAt(ui, 9, ErrorText(error.number, error.where));
+  if (!progress.drive.empty()) {
+    std::string copied;
+    for (const std::string& name : progress.copied) copied += " " + name;
+    MessageAt(ui, 11,
+              copied.empty() ? "Nothing was copied to drive " + progress.drive + "."
+                             : "Copied to drive " + progress.drive + ":" + copied);
+  }
+  MessageAt(ui, 13, "Correct the error and start over by typing ZOLP.");
+  s.Locate(15, 1);
+  s.ShowCursor(true);
+  return HandOverRequest{"", hb.shared_setup_file_name};
+}
+
+}  // namespace
+
+std::optional<HandOverRequest> RunSubmissionDiskette(Homebase& hb) {
+  Ui& ui = hb.ui;
+  ui.prompt_row = 24;
+  Progress progress;
+  try {
+    Submit(hb, progress);
+  } catch (const DosError& e) {
+    ui.prompt_row = 25;
+    if (!progress.drafts_probed) throw;  // the general error handler's
+    return ReportFailure(hb, e, progress);
+  }
+  ui.prompt_row = 25;
+  ui.m.screen.Clear();
+  return std::nullopt;
+}
+
+}  // namespace zolp
