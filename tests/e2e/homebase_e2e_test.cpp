@@ -276,6 +276,23 @@ TEST_F(Homebase, StartedWithASetupFileNameGoesStraightToTheMenu) {
   WaitForMenu(*session, "MYPOOL");
 }
 
+TEST_F(Homebase, AHandOverToAMissingProgramIsReportedAndLeadsBack) {
+  TmuxSession::Options options;
+  options.command = {work_.InstallAlone(kHomebase).string(), "SAMPLE.CRL"};
+  options.work = &work_;
+  TmuxSession session(options);
+  WaitForMenu(session, "SAMPLE");
+  session.Press("Down");
+  WaitForMenu(session, "SAMPLE", 2);
+  session.Press("Space");  // CHANGE player data: POOLFIX is not there
+  session.WaitForRows({
+      {20, Centred("The function you requested is not on this disk - check your installation")},
+      {21, Centred("Press any key to return to the main menu")},
+  });
+  session.Type("x");
+  WaitForMenu(session, "SAMPLE");
+}
+
 // --- Help ----------------------------------------------------------------------
 
 // The last line of the help file that the help screen must show (a longer

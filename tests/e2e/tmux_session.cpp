@@ -196,6 +196,15 @@ void WorkDir::Remove(std::string_view name) const {
   if (!path.empty()) fs::remove(path);
 }
 
+fs::path WorkDir::InstallAlone(const fs::path& program) const {
+  const fs::path bin = root_ / "bin";
+  fs::create_directories(bin);
+  const fs::path copy = bin / program.filename();
+  fs::copy_file(program, copy, fs::copy_options::overwrite_existing);
+  fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  return copy;
+}
+
 std::vector<std::string> WorkDir::ProgramEnvironment() const {
   const std::string log = SanitizerLog().string();
   std::string asan = Getenv("ASAN_OPTIONS");

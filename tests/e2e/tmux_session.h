@@ -62,6 +62,9 @@ class WorkDir {
   std::filesystem::path Find(std::string_view name) const;
   std::string Read(std::string_view name) const;
   void Remove(std::string_view name) const;
+  /// A copy of the program in a folder of its own, without the other
+  /// programs of the suite beside it; returns its path.
+  std::filesystem::path InstallAlone(const std::filesystem::path& program) const;
   /// The environment the programs run with: clean and fixed, so that the
   /// user's own settings (NO_COLOR, ESCDELAY, ZOLP_*) cannot change a test.
   std::vector<std::string> ProgramEnvironment() const;
