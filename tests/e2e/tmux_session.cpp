@@ -288,31 +288,15 @@ TmuxSession::TmuxSession(const Options& options) {
                           status_file_.string() + ".new\" \"" + status_file_.string() + "\"";
   // The pane must stay once the program ends, and that has to be set before
   // the program starts: it may end at once.
-  std::vector<std::string> args = {"-f",
-                                   "/dev/null",
-                                   "start-server",
-                                   ";",
-                                   "set-option",
-                                   "-g",
-                                   "remain-on-exit",
-                                   "on",
-                                   ";",
-                                   "set-option",
-                                   "-gw",
-                                   "remain-on-exit-format",
-                                   "",
-                                   ";",
-                                   "new-session",
-                                   "-d",
-                                   "-x",
-                                   std::to_string(options.width),
-                                   "-y",
-                                   std::to_string(options.height),
-                                   "-c",
-                                   options.work->dir().string(),
-                                   "--",
-                                   "env",
-                                   "-i"};
+  std::vector<std::string> args = {"-f", "/dev/null", "start-server"};
+  const auto then = [&](std::initializer_list<std::string> command) {
+    args.push_back(";");
+    args.insert(args.end(), command);
+  };
+  then({"set-option", "-g", "remain-on-exit", "on"});
+  then({"set-option", "-gw", "remain-on-exit-format", ""});
+  then({"new-session", "-d", "-x", std::to_string(options.width), "-y",
+        std::to_string(options.height), "-c", options.work->dir().string(), "--", "env", "-i"});
   for (const auto& e : options.work->ProgramEnvironment()) args.push_back(e);
   for (const auto& e : options.extra_env) args.push_back(e);
   args.insert(args.end(), {"/bin/sh", "-c", run});
@@ -348,8 +332,10 @@ std::string TmuxSession::Tmux(const std::vector<std::string>& args) {
     throw HarnessError(std::string(e.what()) + "\n(tmux is needed; ./run-tests installs it)");
   }
   if (result.exit_status != 0) {
-    throw HarnessError("tmux " + (args.empty() ? "" : args.back()) + " failed (status " +
-                       std::to_string(result.exit_status) + "): " + result.err);
+    std::string command = "tmux";
+    for (const auto& a : args) command += " " + a;
+    throw HarnessError(command + "\nfailed (status " + std::to_string(result.exit_status) +
+                       "): " + result.err);
   }
   return result.out;
 }
