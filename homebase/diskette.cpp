@@ -181,6 +181,7 @@ char AskDrive(Ui& ui) {
 void CopyToDrive(Ui& ui, const std::string& name, const std::string& drive) {
   Screen& s = ui.m.screen;
   s.Print("Copying " + name + " to drive " + drive + " - ");
+  ui.m.Present();  // a big file takes a while: show what is going on
   std::vector<std::string> lines = ui.m.files.ReadLines(name);
   std::string content;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -194,6 +195,7 @@ void CopyToDrive(Ui& ui, const std::string& name, const std::string& drive) {
   ui.m.files.WriteAll(drive + ":" + name, content);
   s.NewLine();
   s.PrintLine(name + " copied to drive " + drive);
+  ui.m.Present();
 }
 
 void ShowClosingScreen(Ui& ui) {

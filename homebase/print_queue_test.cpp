@@ -1,0 +1,277 @@
+#include "homebase/print_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "homebase/modules.h"
+#include "platform/test_machine.h"
+
+namespace zolp {
+namespace {
+
+const Key kEsc = key::Char('\x1b');
+const Key kSpace = key::Char(' ');
+
+std::string CrLf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+const std::vector<std::string> kAlpha = {"Alpha", std::string(80, 'x'), std::string(81, 'y')};
+const std::vector<std::string> kBeta = {"Beta", "\f", "Beta page 2"};
+// What the printer gets for them: an 80-character line has no line end of
+// its own, a longer one loses the rest, and every file ends with a form feed.
+const std::string kAlphaPrinted = "Alpha\r\n" + std::string(80, 'x') + std::string(80, 'y') + "\f";
+const std::string kBetaPrinted = "Beta\r\n\f\r\nBeta page 2\r\n\f";
+const std::string kHalted = "     Printing halted early by operator, 'ESC' key pressed\r\n";
+
+// A printer that can be told to fail, and to do something while it prints.
+struct TestPrinter : testing::RecordingPrinter {
+  int Send(std::string_view bytes) override {
+    if (on_send) on_send();
+    return RecordingPrinter::Send(bytes);
+  }
+  int EndJob() override {
+    RecordingPrinter::EndJob();
+    return fail_end ? 25 : 0;
+  }
+  std::function<void()> on_send;
+  bool fail_end = false;
+};
+
+struct PrintQueueTest : ::testing::Test {
+  testing::TestMachine t;
+  TestPrinter printer;
+  int slept = 0;
+  Machine m{
+      Screen{}, t.term, t.files, printer, [] { return 0.0; }, [this](int ms) { slept += ms; }};
+  Homebase hb{m};
+
+  PrintQueueTest() {
+    t.dir.Put("ALPHA.PRN", CrLf(kAlpha));
+    t.dir.Put("BETA.PRN", CrLf(kBeta));
+  }
+  void Run() {
+    RunPrintQueue(hb);
+    EXPECT_EQ(t.term.pending(), 0u) << "keys left over";
+  }
+  // Queues ALPHA.PRN and BETA.PRN and says the printer is ready.
+  void QueueBoth() {
+    t.term.Type("ALPHA.PRN\rY");
+    t.term.Type("BETA.PRN\rN");
+    t.term.Press(kSpace);
+  }
+  std::string Row(int n) const {
+    std::string bytes = m.screen.RowBytes(n);
+    bytes.erase(bytes.find_last_not_of(' ') + 1);
+    return bytes;
+  }
+};
+
+TEST_F(PrintQueueTest, TwoFilesArePrintedInOrderAndDeletedOnRequest) {
+  QueueBoth();
+  t.term.Idle(3 + 3);  // the keyboard is looked at after each line
+  t.term.Type("y");
+  Run();
+  EXPECT_EQ(printer.output, kAlphaPrinted + kBetaPrinted);
+  EXPECT_EQ(printer.jobs, 2);  // one job per file
+  EXPECT_FALSE(t.dir.Has("ALPHA.PRN"));
+  EXPECT_FALSE(t.dir.Has("BETA.PRN"));
+  EXPECT_TRUE(t.term.Seen(20, "What file do you want to print? "));
+  EXPECT_TRUE(t.term.Seen(21, "  (Press Esc to back up, ENTER for directory)"));
+  EXPECT_TRUE(t.term.Seen(21, "Add more files to queue (Y/N)? "));
+  EXPECT_TRUE(
+      t.term.Seen(21, "Press a key when printer is ready (power on, paper loaded and positioned)"));
+  EXPECT_TRUE(t.term.Seen(21, "Want to delete this(these) file(s) (N/Y) "));
+  // The delete question comes after both files are printed.
+  Screen last;
+  last.Restore(t.term.ScreenAtKey(t.term.keys_read() - 1));
+  EXPECT_EQ(last.RowBytes(22), std::string(80, ' '));
+}
+
+TEST_F(PrintQueueTest, AnswersOtherThanYesKeepTheFiles) {
+  t.term.Type("ALPHA.PRN\rn ");
+  t.term.Idle(3);
+  t.term.Press(kEsc);  // at the delete question
+  Run();
+  EXPECT_EQ(printer.output, kAlphaPrinted);
+  EXPECT_TRUE(t.dir.Has("ALPHA.PRN"));
+}
+
+TEST_F(PrintQueueTest, ThePrinterNamedInTheEnvironmentGetsTheFiles) {
+  const std::string out = (t.dir.path() / "printer.out").string();
+  std::unique_ptr<Printer> lpt1 =
+      MakeSystemPrinter([&](const std::string& k) -> std::optional<std::string> {
+        if (k == "ZOLP_PRINTER") return "file:" + out;
+        return std::nullopt;
+      });
+  Machine real{Screen{}, t.term, t.files, *lpt1, [] { return 0.0; }, [](int) {}};
+  Homebase with_lpt1(real);
+  QueueBoth();
+  t.term.Idle(6);
+  t.term.Type("N");
+  RunPrintQueue(with_lpt1);
+  std::ifstream in(out, std::ios::binary);
+  std::stringstream printed;
+  printed << in.rdbuf();
+  EXPECT_EQ(printed.str(), kAlphaPrinted + kBetaPrinted);
+}
+
+TEST_F(PrintQueueTest, KeysWhilePrinting) {
+  struct Case {
+    const char* name;
+    std::function<void(VirtualTerminal&)> keys;  // from the printer check on
+    std::string printed;
+  } cases[] = {
+      {"Escape with two files queued and N: only the first is cut short",
+       [](VirtualTerminal& k) {
+         k.Press(kEsc);  // after the first line
+         k.Type("N\r");
+         k.Idle(3);
+       },
+       "Alpha\r\n" + kHalted + "\f" + kBetaPrinted},
+      {"Escape with two files queued and any other answer: both stop",
+       [](VirtualTerminal& k) {
+         k.Press(kEsc);
+         k.Type("\r");
+       },
+       "Alpha\r\n" + kHalted + "\f"},
+      {"the space bar pauses until a key",
+       [](VirtualTerminal& k) {
+         k.Idle(1);
+         k.Press(kSpace);
+         k.Type("z");  // the key that ends the pause
+         k.Idle(2 + 3);
+       },
+       kAlphaPrinted + kBetaPrinted},
+      {"any other key skips the rest of the file",
+       [](VirtualTerminal& k) {
+         k.Type("q");
+         k.Idle(3);
+       },
+       "Alpha\r\n\f" + kBetaPrinted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    printer.output.clear();
+    QueueBoth();
+    c.keys(t.term);
+    t.term.Type("N");
+    Run();
+    EXPECT_EQ(printer.output, c.printed);
+  }
+  EXPECT_TRUE(t.term.Seen(24, "Printing halted per operator request - press a key to continue"));
+  EXPECT_TRUE(t.term.Seen(24, "     Abort all the rest of the files (Y/N) "));
+}
+
+TEST_F(PrintQueueTest, EscapeWithOneFileQueuedDoesNotAskAboutTheRest) {
+  t.term.Type("ALPHA.PRN\rN ");
+  t.term.Press(kEsc);
+  t.term.Type("N");
+  Run();
+  EXPECT_EQ(printer.output, "Alpha\r\n" + kHalted + "\f");
+  EXPECT_FALSE(t.term.Seen(24, "Abort all the rest"));
+  EXPECT_TRUE(t.term.Seen(23, "Printing halted per operator request"));
+}
+
+TEST_F(PrintQueueTest, APrinterFaultIsToldAndPrintingGoesOnWithTheNextLine) {
+  printer.fail_sends = 1;  // the first line
+  t.term.Type("ALPHA.PRN\rN ");
+  t.term.Type("k");  // the key after the notice
+  t.term.Idle(2);
+  t.term.Type("N");
+  Run();
+  EXPECT_EQ(printer.output, kAlphaPrinted.substr(std::string("Alpha\r\n").size()));
+  EXPECT_TRUE(
+      t.term.Seen(22, "Hardware error detected! Is your printer ready?  Press any key when ready"));
+  EXPECT_EQ(t.term.beeps(), 2 + 1);  // two for the notice, one at the delete question
+  EXPECT_GT(slept, 0);
+  EXPECT_EQ(Row(22), "");  // the notice is gone once the printer is ready
+}
+
+TEST_F(PrintQueueTest, AFaultAtTheEndOfTheJobIsAPrinterFaultToo) {
+  printer.fail_end = true;
+  t.term.Type("ALPHA.PRN\rN ");
+  t.term.Idle(3);
+  t.term.Type("k");  // the key after the notice
+  t.term.Type("N");
+  Run();
+  EXPECT_EQ(printer.output, kAlphaPrinted);
+  EXPECT_TRUE(t.term.Seen(22, "Hardware error detected!"));
+}
+
+TEST_F(PrintQueueTest, APrinterCommandThatCannotStartFailsEveryLineWithoutHanging) {
+  std::unique_ptr<Printer> broken =
+      MakeSystemPrinter([](const std::string& k) -> std::optional<std::string> {
+        if (k == "ZOLP_PRINTER") return "/nonexistent/zolp-printer";
+        return std::nullopt;
+      });
+  Machine real{Screen{}, t.term, t.files, *broken, [] { return 0.0; }, [](int) {}};
+  Homebase with_broken(real);
+  t.term.Type("BETA.PRN\rN ");
+  t.term.Type("1234");  // a key after each notice: three lines and the form feed
+  t.term.Type("N");
+  RunPrintQueue(with_broken);
+  EXPECT_EQ(t.term.pending(), 0u);
+  EXPECT_TRUE(t.term.Seen(21, "Want to delete this(these) file(s) (N/Y) "));
+}
+
+TEST_F(PrintQueueTest, AFileDeletedBeforeItsTurnIsSkippedWithANotice) {
+  t.dir.Put("GAMMA.PRN", CrLf({"Gamma"}));
+  printer.on_send = [&] { std::filesystem::remove(t.dir.path() / "BETA.PRN"); };
+  t.term.Type("ALPHA.PRN\rY");
+  t.term.Type("BETA.PRN\rY");
+  t.term.Type("GAMMA.PRN\rN");
+  t.term.Press(kSpace);
+  t.term.Idle(3);
+  t.term.Type("k");  // the key after the notice
+  t.term.Idle(1);
+  t.term.Type("Y");  // delete the files
+  Run();
+  EXPECT_EQ(printer.output, kAlphaPrinted + "Gamma\r\n\f");
+  EXPECT_TRUE(t.term.Seen(22, "*****FILE BETA.PRN IS NOT ON DISK - it will not be printed"));
+  EXPECT_FALSE(t.dir.Has("ALPHA.PRN"));
+  EXPECT_FALSE(t.dir.Has("GAMMA.PRN"));  // deleted although the one before it was gone
+}
+
+TEST_F(PrintQueueTest, TheFileQuestionListsTheDirectoryAndRefusesMissingFiles) {
+  t.term.Type("\r");      // an empty name: the directory
+  t.term.Type("k");       // its key prompt
+  t.term.Type("NOPE\r");  // not on disk
+  t.term.Press(kEsc);
+  Run();
+  // Listed below the question, scrolling up as a listing does.
+  EXPECT_TRUE(t.term.Seen(21, "ALPHA   .PRN    BETA    .PRN"));
+  EXPECT_TRUE(t.term.Seen(23, "Press any key to continue ...."));
+  // The notice stays in sight while the question is asked again.
+  Screen last;
+  last.Restore(t.term.ScreenAtKey(t.term.keys_read() - 1));
+  EXPECT_EQ(last.RowBytes(22).substr(0, 30), "*****FILE NOPE IS NOT ON DISK ");
+  EXPECT_EQ(t.term.beeps(), 1);
+  EXPECT_EQ(Row(21), "");
+  EXPECT_EQ(printer.output, "");
+}
+
+TEST_F(PrintQueueTest, TheQueueTakesFiftyFiles) {
+  for (int i = 1; i <= 51; ++i)
+    t.dir.Put("F" + std::to_string(i) + ".PRN", CrLf({"file " + std::to_string(i)}));
+  for (int i = 1; i <= 50; ++i) {
+    t.term.Type("F" + std::to_string(i) + ".PRN\r");
+    if (i < 50) t.term.Type("Y");
+  }
+  t.term.Press(kSpace);  // the printer is ready
+  t.term.Idle(50);
+  t.term.Type("N");
+  Run();
+  EXPECT_TRUE(t.term.Seen(22, "The print queue is full (50 files) - no more files can be added"));
+  EXPECT_EQ(printer.jobs, 50);
+  EXPECT_EQ(printer.output.find("file 51"), std::string::npos);
+  EXPECT_NE(printer.output.find("file 50\r\n\f"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zolp
