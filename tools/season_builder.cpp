@@ -14,10 +14,11 @@ namespace zolp::databank {
 
 namespace {
 
-// Reads the named columns of a table's rows.
-class Columns {
+// Finds the columns of a table by name.
+class ColumnIndex {
  public:
-  Columns(const CsvTable& table, std::string_view table_name) : table_(table), name_(table_name) {}
+  ColumnIndex(const CsvTable& table, std::string_view table_name)
+      : table_(table), name_(table_name) {}
   std::size_t operator()(std::string_view column) const { return table_.Column(column, name_); }
 
  private:
@@ -95,7 +96,7 @@ void TellNamesApart(const std::vector<SeasonPlayer*>& players,
 }
 
 std::vector<SeasonTeam> ReadTeams(const CsvTable& teams, int season) {
-  Columns col(teams, "Teams.csv");
+  ColumnIndex col(teams, "Teams.csv");
   std::size_t year = col("yearID"), league = col("lgID"), id = col("teamID"), name = col("name"),
               code = col("teamIDBR");
   std::vector<SeasonTeam> result;
@@ -122,7 +123,7 @@ std::vector<SeasonTeam> ReadTeams(const CsvTable& teams, int season) {
 }
 
 void AddBatting(const CsvTable& batting, int season, std::map<std::string, Totals>& totals) {
-  Columns col(batting, "Batting.csv");
+  ColumnIndex col(batting, "Batting.csv");
   std::size_t id = col("playerID"), year = col("yearID"), stint = col("stint"),
               team = col("teamID"), games = col("G"), ab = col("AB"), r = col("R"), h = col("H"),
               hr = col("HR"), rbi = col("RBI"), sb = col("SB");
@@ -143,7 +144,7 @@ void AddBatting(const CsvTable& batting, int season, std::map<std::string, Total
 
 // The next season's stints of the season's players.
 void AddNextSeason(const CsvTable& batting, int season, std::map<std::string, Totals>& totals) {
-  Columns col(batting, "Batting.csv");
+  ColumnIndex col(batting, "Batting.csv");
   std::size_t id = col("playerID"), year = col("yearID"), stint = col("stint"),
               team = col("teamID");
   for (const auto& row : batting.rows) {
@@ -154,7 +155,7 @@ void AddNextSeason(const CsvTable& batting, int season, std::map<std::string, To
 }
 
 void AddPitching(const CsvTable& pitching, int season, std::map<std::string, Totals>& totals) {
-  Columns col(pitching, "Pitching.csv");
+  ColumnIndex col(pitching, "Pitching.csv");
   std::size_t id = col("playerID"), year = col("yearID"), stint = col("stint"),
               team = col("teamID"), w = col("W"), g = col("G"), gs = col("GS"), sv = col("SV"),
               outs = col("IPouts"), er = col("ER"), so = col("SO");
@@ -175,7 +176,7 @@ void AddPitching(const CsvTable& pitching, int season, std::map<std::string, Tot
 
 void AddAppearances(const CsvTable& appearances, int season,
                     std::map<std::string, Totals>& totals) {
-  Columns col(appearances, "Appearances.csv");
+  ColumnIndex col(appearances, "Appearances.csv");
   std::size_t id = col("playerID"), year = col("yearID");
   const std::array<std::pair<int, const char*>, 8> kGames = {{{kPitcherSlot, "G_p"},
                                                               {3, "G_c"},
@@ -294,7 +295,7 @@ SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
   AddNextSeason(batting, rules.season, totals);
 
   CsvTable people = ParseCsv(source.people);
-  Columns col(people, "People.csv");
+  ColumnIndex col(people, "People.csv");
   std::size_t id = col("playerID"), first = col("nameFirst"), last = col("nameLast");
   std::map<std::string, std::string> names, birth_years;
   bool has_birth_year =
@@ -398,7 +399,7 @@ std::string Keep(const CsvTable& table, const std::vector<bool>& keep) {
 
 std::string KeepSeason(const CsvTable& table, std::string_view name, int season,
                        std::set<std::string>* players) {
-  Columns col(table, name);
+  ColumnIndex col(table, name);
   std::size_t year = col("yearID");
   std::size_t id = players != nullptr ? col("playerID") : 0;
   std::vector<bool> keep(table.rows.size());
@@ -420,7 +421,7 @@ SourceFiles ExtractSeason(const SourceFiles& source, int season) {
   out.appearances = KeepSeason(ParseCsv(source.appearances), "Appearances.csv", season, &players);
 
   CsvTable batting = ParseCsv(source.batting);
-  Columns bcol(batting, "Batting.csv");
+  ColumnIndex bcol(batting, "Batting.csv");
   std::size_t year = bcol("yearID"), id = bcol("playerID");
   for (const auto& row : batting.rows) {
     if (Int(row, year) == season) players.insert(Field(row, id));
@@ -433,7 +434,7 @@ SourceFiles ExtractSeason(const SourceFiles& source, int season) {
   out.batting = Keep(batting, keep);
 
   CsvTable people = ParseCsv(source.people);
-  Columns pcol(people, "People.csv");
+  ColumnIndex pcol(people, "People.csv");
   std::size_t pid = pcol("playerID");
   std::vector<bool> known(people.rows.size());
   for (std::size_t i = 0; i < people.rows.size(); ++i) {
