@@ -125,8 +125,9 @@ std::optional<std::string> AskFileName(Ui& ui, const std::string& verb) {
     auto [name, length] = TrimField(buffer);
     ClearScreenRow(ui, 22);
     if (length == 0) {
-      // The directory, below the question; then ask again.
-      ui.m.screen.Locate(22, 1);
+      // The directory from the top of the screen, left in sight while the
+      // question is asked again below it.
+      ui.m.screen.Clear();
       ListDirectory(ui, /*asking=*/false);
       continue;
     }

@@ -244,12 +244,13 @@ TEST_F(PrintQueueTest, TheFileQuestionListsTheDirectoryAndRefusesMissingFiles) {
   t.term.Type("NOPE\r");  // not on disk
   t.term.Press(kEsc);
   Run();
-  // Listed below the question, scrolling up as a listing does.
-  EXPECT_TRUE(t.term.Seen(21, "ALPHA   .PRN    BETA    .PRN"));
-  EXPECT_TRUE(t.term.Seen(23, "Press any key to continue ...."));
-  // The notice stays in sight while the question is asked again.
+  EXPECT_TRUE(t.term.Seen(1, "ALPHA   .PRN    BETA    .PRN"));
+  EXPECT_TRUE(t.term.Seen(3, "Press any key to continue ...."));
+  // The listing and the notice stay in sight while the question is asked
+  // again.
   Screen last;
   last.Restore(t.term.ScreenAtKey(t.term.keys_read() - 1));
+  EXPECT_EQ(last.RowBytes(1).substr(0, 12), "ALPHA   .PRN");
   EXPECT_EQ(last.RowBytes(22).substr(0, 30), "*****FILE NOPE IS NOT ON DISK ");
   EXPECT_EQ(t.term.beeps(), 1);
   EXPECT_EQ(Row(21), "");
