@@ -1,5 +1,8 @@
 #include "common/number_text.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace zolp {
 
 std::string NumberText(long n) {
@@ -15,11 +18,14 @@ long ReadNumber(std::string_view field) {
     negative = field[i] == '-';
     ++i;
   }
+  // A number too long for the fields of the suite is held at the int limits.
+  constexpr long kLimit = static_cast<long>(INT_MAX) + 1;
   long value = 0;
   for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-    if (value < 100000000L) value = value * 10 + (field[i] - '0');
+    value = std::min(value * 10 + (field[i] - '0'), kLimit);
   }
-  return negative ? -value : value;
+  if (negative) return std::max(-value, static_cast<long>(INT_MIN));
+  return std::min(value, static_cast<long>(INT_MAX));
 }
 
 std::string RightAligned(std::string_view text, std::size_t width) {

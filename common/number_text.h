@@ -12,6 +12,7 @@ std::string NumberText(long n);
 
 /// The value a numeric field spells: leading blanks skipped, an optional
 /// sign, then digits up to the first other character; no digits gives 0.
+/// Values beyond the int range are held at its limits.
 long ReadNumber(std::string_view field);
 
 /// The last `width` characters of text, padded on the left with blanks.

@@ -4,6 +4,8 @@
 #include <climits>
 #include <string>
 
+#include "common/number_text.h"
+
 namespace zolp {
 
 std::string_view Columns(std::string_view line, int first, int width) {
@@ -14,19 +16,7 @@ std::string_view Columns(std::string_view line, int first, int width) {
 }
 
 int NumericField(std::string_view field) {
-  std::size_t i = 0;
-  while (i < field.size() && field[i] == ' ') ++i;
-  bool negative = false;
-  if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
-    negative = field[i] == '-';
-    ++i;
-  }
-  long long value = 0;
-  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-    value = std::min<long long>(value * 10 + (field[i] - '0'), static_cast<long long>(INT_MAX) + 1);
-  }
-  if (negative) return static_cast<int>(std::max(-value, static_cast<long long>(INT_MIN)));
-  return static_cast<int>(std::min(value, static_cast<long long>(INT_MAX)));
+  return static_cast<int>(ReadNumber(field));
 }
 
 namespace {

@@ -22,7 +22,7 @@ if [ "$jobs" -gt 1 ]; then parallel=(-fork="$jobs"); fi
 flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$root")
 readers=("$root/pickshop/player_record.cpp" "$root/pickshop/player_base.cpp"
-         "$root/pickshop/team_file.cpp")
+         "$root/pickshop/team_file.cpp" "$root/common/number_text.cpp")
 
 mkdir -p "$build"
 for target in record:player_record team:team_file; do
