@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "common/colours.h"
 #include "common/help.h"
 
 namespace zolp {
@@ -85,6 +86,17 @@ void EditField(Ui& ui, std::string& buffer) {
     reprint();
     place();
   }
+}
+
+void EditBoxedField(Ui& ui, int top, int left, int colour, std::string& buffer) {
+  const int width = static_cast<int>(buffer.size());
+  DrawBox(ui.m.screen, top, left, width, 1, colour);
+  ui.box_top = top;
+  ui.box_left = left;
+  ui.box_width = width;
+  ui.box_lines = 1;
+  ui.m.screen.PutText(top, left, buffer, kNormal);
+  EditField(ui, buffer);
 }
 
 std::pair<std::string, int> TrimField(const std::string& buffer) {

@@ -15,6 +15,10 @@ inline constexpr std::uint8_t kFillChar = 176;
 /// (up_flag) or Down (tab_flag).
 void EditField(Ui& ui, std::string& buffer);
 
+/// Draws a box of the given colour around a one-line field at (top, left),
+/// shows the buffer there and edits it.
+void EditBoxedField(Ui& ui, int top, int left, int colour, std::string& buffer);
+
 /// The edited text without its trailing blanks and fill characters, and its
 /// length.
 std::pair<std::string, int> TrimField(const std::string& buffer);

@@ -105,18 +105,26 @@ void ListDirectory(Ui& ui, bool asking) {
   }
   ClearScreenRow(ui, 21);
   s.Locate(21, 1);
+  AskAndList(ui, /*after_no_match=*/false);
+}
+
+void AskAndList(Ui& ui, bool after_no_match) {
+  Screen& s = ui.m.screen;
   for (;;) {
+    if (after_no_match) {
+      ui.listing_failed = true;
+      ui.m.Beep();
+      s.PutText(21, 1, std::string(78, ' '), kNormal);
+      s.PutText(21, 1, "NONE FOUND THAT FIT THAT DESCRIPTION", kNormal);
+      s.Locate(22, 1);
+    }
     s.Print("Which files - use DOS conventions (A:*.* / *.CTL / etc.) ");
     std::string answer = ReadTypedLine(ui, 80);
     if (answer.empty() || answer == "Q") return;
     ui.listing_pattern = answer;
     s.Clear();
     if (PrintListing(ui, answer) != Listing::kNoMatch) return;
-    ui.listing_failed = true;
-    ui.m.Beep();
-    s.PutText(21, 1, std::string(78, ' '), kNormal);
-    s.PutText(21, 1, "NONE FOUND THAT FIT THAT DESCRIPTION", kNormal);
-    s.Locate(22, 1);
+    after_no_match = true;
   }
 }
 

@@ -23,6 +23,11 @@ void ConfirmOverwrite(Ui& ui, std::string& name);
 /// for a key. Sets ui.listing_failed when nothing matched.
 void ListDirectory(Ui& ui, bool asking);
 
+/// Asks "Which files - ..." at the cursor and lists the answer on a cleared
+/// screen, until a pattern lists something or the answer is empty or Q. With
+/// after_no_match on, it starts with the notice that nothing was found.
+void AskAndList(Ui& ui, bool after_no_match);
+
 enum class Listing { kListed, kNoMatch, kFailed };
 
 /// Prints the listing of a pattern from the cursor down: the names five to a

@@ -46,25 +46,6 @@ struct Progress {
   std::vector<std::string> copied;
 };
 
-// No draft file to list: the user may look for other files, as at the
-// directory question, until a pattern lists something or the answer is
-// empty or Q.
-void LookForOtherFiles(Ui& ui) {
-  Screen& s = ui.m.screen;
-  for (;;) {
-    ui.m.Beep();
-    s.PutText(21, 1, std::string(78, ' '), kNormal);
-    s.PutText(21, 1, "NONE FOUND THAT FIT THAT DESCRIPTION", kNormal);
-    s.Locate(22, 1);
-    s.Print("Which files - use DOS conventions (A:*.* / *.CTL / etc.) ");
-    std::string answer = ReadTypedLine(ui, 80);
-    if (answer.empty() || answer == "Q") return;
-    ui.listing_pattern = answer;
-    s.Clear();
-    if (PrintListing(ui, answer) != Listing::kNoMatch) return;
-  }
-}
-
 // Steps up to a finished contest draft. Returns the draft file name, or
 // nothing when the user went back to the menu.
 std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
@@ -76,7 +57,9 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
     PromptAt(ui, 24, "Enter a filename for this particular draft (no spaces or punctuation!)");
     s.Locate(1, 1);
     if (PrintListing(ui, std::string("*") + kDraftExtension) != Listing::kListed) {
-      LookForOtherFiles(ui);
+      // No draft file to list: the user may look for other files until a
+      // pattern lists something or the answer is empty or Q.
+      AskAndList(ui, /*after_no_match=*/true);
       ClearScreenRow(ui, 22);
       MessageAt(ui, 22, "No draft exists for this league and setup file - " + ui.key_prompt);
       WaitKey(ui);
@@ -86,15 +69,9 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
     }
     MessageAt(ui, 22, "Available drafts are shown up at the top - do not enter the extension");
 
-    DrawBox(s, 12, 36, 8, 1, 7);
-    ui.box_top = 12;
-    ui.box_left = 36;
-    ui.box_width = 8;
-    ui.box_lines = 1;
     ui.uppercase_input = false;
     std::string buffer(8, ' ');
-    s.PutText(12, 36, buffer, kNormal);
-    EditField(ui, buffer);
+    EditBoxedField(ui, 12, 36, 7, buffer);
     if (ui.esc_flag) return std::nullopt;
     auto [text, length] = TrimField(buffer);
     if (length == 0) {

@@ -60,15 +60,9 @@ bool ChooseSetupFile(Homebase& hb) {
     fresh = list = false;
     ShowSetupHelp(hb);
 
-    DrawBox(s, 12, 36, 8, 1, ui.colours[3]);
-    ui.box_top = 12;
-    ui.box_left = 36;
-    ui.box_width = 8;
-    ui.box_lines = 1;
     ui.uppercase_input = true;
     std::string buffer(8, ' ');
-    s.PutText(12, 36, buffer, kNormal);
-    EditField(ui, buffer);
+    EditBoxedField(ui, 12, 36, ui.colours[3], buffer);
     ui.uppercase_input = false;
 
     if (ui.esc_flag) {
