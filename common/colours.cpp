@@ -1,5 +1,7 @@
 #include "common/colours.h"
 
+#include <algorithm>
+
 #include "common/number_text.h"
 
 namespace zolp {
@@ -26,9 +28,9 @@ void ReadColourFile(FileSystem& files, ColourTable& table) {
   for (int k = 1; k <= 7; ++k) {
     std::size_t at = 2 * (k - 1);
     std::string field = at < line.size() ? line.substr(at, 2) : "";
-    long value = ReadNumber(field);
-    // A colour the screen does not have counts as no colour at all.
-    table[k] = value >= 0 && value <= 15 ? static_cast<int>(value) : 0;
+    // Kept as read (a box of a colour the screen lacks is drawn in 7), so
+    // that entries no box uses are written back unchanged.
+    table[k] = static_cast<int>(std::max(0L, ReadNumber(field)));
   }
 }
 

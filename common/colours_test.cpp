@@ -20,7 +20,7 @@ TEST(ReadColourFile, FillsTheTableFromTheFile) {
       {"blanks before digits", " 9 3 1 2 5 6 7\r\n", {0, 9, 3, 1, 2, 5, 6, 7}},
       {"garbage fields count 0", "xx1?ab!!\r\n", {0, 0, 1, 0, 0, 0, 0, 0}},
       {"short line", "04\r\n", {0, 4, 0, 0, 0, 0, 0, 0}},
-      {"out of range colour counts 0", "991214\r\n", {0, 0, 12, 14, 0, 0, 0, 0}},
+      {"a colour the screen lacks is kept", "9912142007 7-3\r\n", {0, 99, 12, 14, 20, 7, 7, 0}},
       {"lower-case name on disk", "01020304050607Y\r\n", {0, 1, 2, 3, 4, 5, 6, 7}, "colors.qpm"},
   };
   for (const Case& c : cases) {
@@ -43,6 +43,12 @@ TEST(WriteColourFile, WritesFifteenCharactersAndReadsBack) {
   EXPECT_EQ(back, table);
 }
 
+TEST(WriteColourFile, WritesBackEntriesNoBoxUses) {
+  testing::TestMachine t;
+  WriteColourFile(t.files, ColourTable{0, 9, 10, 12, 14, 20, 99, 0});
+  EXPECT_EQ(t.dir.Get("COLORS.QPM"), "09101214209900Y\r\n");
+}
+
 TEST(DrawBox, DrawsBothStylesAndReturnsToNormal) {
   testing::TestMachine t;
   Screen& s = t.m.screen;
@@ -57,6 +63,8 @@ TEST(DrawBox, DrawsBothStylesAndReturnsToNormal) {
   EXPECT_EQ(t.Text(12).substr(28), "│   ║");
   EXPECT_EQ(t.Text(13).substr(28), "╧═══╝");
   EXPECT_EQ(s.At(11, 29).attr, MakeAttr(7, 0));  // colour 0 draws in 7
+  DrawBox(s, 20, 30, 3, 1, 20);
+  EXPECT_EQ(s.At(19, 29).attr, MakeAttr(7, 0));  // and so does one the screen lacks
 }
 
 TEST(ColourNames, AreSevenCharactersEach) {

@@ -1,5 +1,6 @@
 #include "common/menu.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "common/help.h"
@@ -34,8 +35,10 @@ void ListItems(Ui& ui) {
 
 void PointerSelect(Ui& ui) {
   int count = ui.item_count;
-  if (static_cast<int>(ui.selection_marks.size()) <= count) ui.selection_marks.resize(count + 1);
-  if (static_cast<int>(ui.items.size()) <= count) ui.items.resize(count + 1);
+  // Room for item 1 even in an empty list, so the pointer always has an item.
+  const std::size_t size = static_cast<std::size_t>(std::max(count, 1)) + 1;
+  if (ui.selection_marks.size() < size) ui.selection_marks.resize(size);
+  if (ui.items.size() < size) ui.items.resize(size);
   int item = ui.start_item > 1 && ui.start_item <= count ? ui.start_item : 1;
   ui.ClearFunctionKeys();
   ui.esc_flag = false;
@@ -84,7 +87,7 @@ void PointerSelect(Ui& ui) {
       for (int step = 1; step <= count; ++step) {
         int candidate = (item - 1 + step) % count + 1;
         if (!ui.items[candidate].empty() &&
-            std::toupper(static_cast<unsigned char>(ui.items[candidate][0])) == c) {
+            static_cast<unsigned char>(ui.items[candidate][0]) == c) {
           move_to(candidate);
           break;
         }

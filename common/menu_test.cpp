@@ -89,6 +89,22 @@ TEST_F(MenuTest, ALetterJumpsToTheNextItemCyclically) {
   }
 }
 
+TEST_F(MenuTest, LettersMatchTheItemsAsWritten) {
+  ui.SetItems({"dog", "Dog", "cat"});
+  ui.box_lines = 3;
+  t.term.Press({key::Char('d'), key::Char('\r')});
+  PointerSelect(ui);
+  EXPECT_EQ(ui.chosen_index, 2);  // the key counts as D, the item "dog" does not
+}
+
+TEST_F(MenuTest, AnEmptyListStillTakesItsKeys) {
+  ui.SetItems({});
+  t.term.Press({key::Char(' '), key::Char('x'), key::Ext(key::kDown), key::Char('\x1b')});
+  ui.single_selection = false;
+  PointerSelect(ui);
+  EXPECT_TRUE(ui.esc_flag);
+}
+
 TEST_F(MenuTest, FunctionKeyEndsAndIsRecorded) {
   t.term.Press({key::Ext(key::kDown), key::Ext(key::F(5))});
   PointerSelect(ui);

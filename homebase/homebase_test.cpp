@@ -213,6 +213,18 @@ TEST_F(HomebaseTest, BackingOutOfTheSetupPromptKeepsAnUnsavedSetupMissing) {
   EXPECT_EQ(next.setup_file_name, "NEWPOOL.CRL");
 }
 
+TEST_F(HomebaseTest, ANameGivenUpDoesNotBecomeTheSetupName) {
+  PutSetup("MYPOOL.CRL", Form());
+  t.term.Press({key::Char('S'), key::Char('S'), kSpace});  // System utilities
+  t.term.Press({kDown, kDown, kSpace});                    // Change setup filename
+  t.term.Type("XYZ\rt");                                   // a new name, then Try again
+  t.term.Type("A.B\r");                                    // refused
+  t.term.Press({kEsc, kEsc, kEsc});                        // back out of all of it
+  HandOverRequest next = Run("MYPOOL.CRL");
+  EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
+  EXPECT_NE(t.Text(23).find("COPY MYPOOL.* d:"), std::string::npos);
+}
+
 TEST_F(HomebaseTest, TryAgainAtTheNewSetupQuestion) {
   PutSetup("REAL.CRL", Form());
   t.term.Type("TYPO\rtREAL\r");

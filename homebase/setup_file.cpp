@@ -99,7 +99,7 @@ bool ChooseSetupFile(Homebase& hb) {
                  "Use letters or numbers - don't include .CRL - no leading or middle spaces!");
         continue;
       }
-      hb.setup_name = name;
+      // The setup name changes only once the candidate is taken (below).
       if (name == "SAMPLE") ShowSampleRules(hb);
       candidate = name + ".CRL";
       hb.last_setup_file = candidate;
