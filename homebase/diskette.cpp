@@ -8,6 +8,7 @@
 // one digit per team, 1 for the computer's team and 0 for a team drafted at
 // the keyboard. Every further line is one pick. A contest draft is the user
 // (team 1) against the computer (team 2), finished after 60 rounds.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,11 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
       continue;
     }
 
-    const std::string draft = text + kDraftExtension;
+    // DOS names are capitals: the draft reaches the diskette as JUNE.90B
+    // whatever case it was typed in.
+    std::string upper = text;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string draft = upper + kDraftExtension;
     progress.drafts_probed = true;
     progress.file = draft;
     // A drive or directory in the name would not make a name on the diskette.
@@ -140,6 +145,7 @@ char AskDrive(Ui& ui) {
       continue;
     }
     const std::string drive(1, static_cast<char>(k.ch));
+    ClearScreenRow(ui, 12);  // a notice about an earlier key is answered now
     PrintAt(ui, 2, end, drive + ":");
     MessageAt(ui, 4,
               "Please make sure that your submission disk is in drive " + drive + " and ready.");
@@ -241,7 +247,7 @@ HandOverRequest ReportFailure(Homebase& hb, const DosError& error, const Progres
   MessageAt(ui, 13, "Correct the error and start over by typing ZOLP.");
   s.Locate(15, 1);
   s.ShowCursor(true);
-  return HandOverRequest{"", hb.shared_setup_file_name};
+  return HandOverRequest{"", hb.shared_setup_file_name, /*exit_status=*/1};
 }
 
 }  // namespace

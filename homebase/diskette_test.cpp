@@ -241,6 +241,13 @@ TEST_F(DisketteTest, AMissingDataBaseStopsBeforeTheDriveQuestion) {
   EXPECT_TRUE(OnDriveB().empty());
 }
 
+TEST_F(DisketteTest, ADraftNameTypedInLowerCaseReachesTheDisketteInCapitals) {
+  term.Type("june\rb  ");
+  Run();
+  EXPECT_EQ(OnDriveB(),
+            (std::vector<std::string>{"JUNE.90B", "MASTER.S90", "MYPOOL.CRL", "SERIALNU.MBR"}));
+}
+
 TEST_F(DisketteTest, TheDriveQuestionTakesOnlyALetter) {
   term.Type("JUNE\r");
   term.Type("1");  // not a letter
@@ -261,6 +268,15 @@ TEST_F(DisketteTest, TheDriveQuestionTakesOnlyALetter) {
   EXPECT_TRUE(OnDriveB().empty());
 }
 
+TEST_F(DisketteTest, ALetterAfterARefusedKeyTakesTheNoticeAway) {
+  term.Type("JUNE\r1b");
+  term.Press(kEsc);  // at "disk in the drive": the copy follows
+  term.Type(" ");
+  Run();
+  EXPECT_EQ(RowOf(term.ScreenAtKey(7), 12), "");
+  EXPECT_EQ(RowOf(term.ScreenAtKey(7), 4).substr(5, 24), "Please make sure that yo");
+}
+
 TEST_F(DisketteTest, AMissingSerialNumberFileStopsBeforeAnythingIsWritten) {
   fs::remove(t.dir.path() / "SERIALNU.MBR");
   term.Type("JUNE\rb  ");
@@ -276,6 +292,7 @@ TEST_F(DisketteTest, ADriveThatIsNotReadyEndsTheSuiteWithAReport) {
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->program, "");
   EXPECT_EQ(end->setup_file_name, "MYPOOL.CRL");
+  EXPECT_EQ(end->exit_status, 1);  // the shell learns the suite stopped on a failure
   const Screen& s = m.screen;
   auto row = [&](int r) {
     std::string b = s.RowBytes(r);

@@ -13,8 +13,13 @@ constexpr std::size_t kPrinterWidth = 80;
 constexpr const char* kHalted = "Printing halted per operator request";
 
 // The printer did not take what it was sent: tell the user and wait until
-// the printer is ready again. The caller goes on with the next line.
-void PrinterFault(Ui& ui) {
+// the printer is ready again. The caller goes on with the next line; the
+// output on the screen carries on where it was. Returns false when the user
+// answered with Escape, which stops the file as Escape during printing does
+// (a printer that never comes back would otherwise take a key for every line).
+bool PrinterFault(Ui& ui) {
+  Screen& s = ui.m.screen;
+  const int row = s.cursor_row(), col = s.cursor_col();
   ClearScreenRow(ui, 22);
   ui.m.Beep();
   PrintAt(ui, 22, 1, "Hardware error detected! Is your printer ready?  Press any key when ready");
@@ -23,12 +28,15 @@ void PrinterFault(Ui& ui) {
   ui.m.Beep();
   WaitKey(ui);
   ClearScreenRow(ui, 22);
+  s.Locate(row, col);
+  return !ui.esc_flag;
 }
 
-bool Send(Ui& ui, std::string_view bytes) {
-  if (ui.m.printer.Send(bytes) == 0) return true;
-  PrinterFault(ui);
-  return false;
+enum class Sent { kYes, kFault, kFaultEscape };
+
+Sent Send(Ui& ui, std::string_view bytes) {
+  if (ui.m.printer.Send(bytes) == 0) return Sent::kYes;
+  return PrinterFault(ui) ? Sent::kFault : Sent::kFaultEscape;
 }
 
 // A key prompt on the message row that leaves the screen output where it
@@ -59,15 +67,16 @@ void Pause(Ui& ui) {
   s.Locate(row, col);
 }
 
-// Escape pressed while a file is put out.
-void Halt(Ui& ui, FileOutput& out) {
+// Escape pressed while a file is put out (or at a printer fault notice, when
+// the printer has just failed and is not sent the halted line).
+void Halt(Ui& ui, FileOutput& out, bool printer_working = true) {
   Screen& s = ui.m.screen;
   ClearRow(ui);
   s.Locate(ui.message_row, 1);
   s.SetAttr(kNormal);
   s.PrintLine(kHalted);
   if (out.examine) return;
-  Send(ui, "     Printing halted early by operator, 'ESC' key pressed\r\n");
+  if (printer_working) Send(ui, "     Printing halted early by operator, 'ESC' key pressed\r\n");
   if (out.more_files) {
     s.Print("     Abort all the rest of the files (Y/N) ");
     std::string answer = ReadTypedLine(ui, 10);
@@ -155,9 +164,13 @@ void OutputFile(Ui& ui, FileOutput& out, const std::vector<std::string>& lines) 
       s.PrintLine(line);
     } else {
       // The printer wraps a full line by itself.
-      bool sent = line.size() >= kPrinterWidth ? Send(ui, line.substr(0, kPrinterWidth))
+      Sent sent = line.size() >= kPrinterWidth ? Send(ui, line.substr(0, kPrinterWidth))
                                                : Send(ui, line + "\r\n");
-      if (!sent) {
+      if (sent == Sent::kFaultEscape) {
+        Halt(ui, out, /*printer_working=*/false);
+        break;
+      }
+      if (sent == Sent::kFault) {
         out.line_count = 0;
         continue;
       }
@@ -166,7 +179,7 @@ void OutputFile(Ui& ui, FileOutput& out, const std::vector<std::string>& lines) 
   }
   if (!out.examine) {
     // One printer job per file, ended by a form feed.
-    if (Send(ui, "\f") && ui.m.printer.EndJob() != 0) PrinterFault(ui);
+    if (Send(ui, "\f") == Sent::kYes && ui.m.printer.EndJob() != 0) PrinterFault(ui);
   }
 }
 

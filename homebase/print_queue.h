@@ -33,11 +33,12 @@ struct FileOutput {
 };
 
 /// Puts out the lines of one file: to the printer (an 80-character line or
-/// longer sends its first 80 characters without a line end of its own; a form
-/// feed ends the file and the printer job), or in examine mode to the screen,
-/// 22 lines to a page and a page stop at each form feed. The space bar
-/// pauses, Escape stops, any other key skips the rest of the file. Printer
-/// faults show a notice and printing goes on with the next line.
+/// longer sends its first 80 characters without a line end of its own; after
+/// the last line a form feed is sent and the printer job ends), or in examine
+/// mode to the screen, 22 lines to a page and a page stop at each line that
+/// starts with a form feed. The space bar pauses, Escape stops, any other key
+/// skips the rest of the file. Printer faults show a notice and printing goes
+/// on with the next line; Escape at the notice stops the file.
 void OutputFile(Ui& ui, FileOutput& out, const std::vector<std::string>& lines);
 
 }  // namespace zolp

@@ -193,6 +193,34 @@ TEST_F(PrintQueueTest, APrinterFaultIsToldAndPrintingGoesOnWithTheNextLine) {
   EXPECT_EQ(Row(22), "");  // the notice is gone once the printer is ready
 }
 
+TEST_F(PrintQueueTest, EscapeAtAFaultNoticeStopsTheFile) {
+  printer.fail_sends = 1;  // the first line of ALPHA.PRN
+  QueueBoth();
+  t.term.Press(kEsc);  // at the notice
+  t.term.Type("N\r");  // not the rest: BETA.PRN is printed
+  t.term.Idle(3);
+  t.term.Type("N");
+  Run();
+  EXPECT_EQ(printer.output, "\f" + kBetaPrinted);  // no halted line to a failing printer
+  EXPECT_TRUE(t.term.Seen(24, "     Abort all the rest of the files (Y/N) N"));
+}
+
+TEST_F(PrintQueueTest, AFaultOnTheHaltedLineKeepsTheQuestionInItsPlace) {
+  int sends = 0;
+  printer.on_send = [&] {
+    if (++sends == 2) printer.fail_sends = 1;  // the halted line
+  };
+  QueueBoth();
+  t.term.Press(kEsc);  // after the first line
+  t.term.Type("k");    // the key after the notice
+  t.term.Type("Y\r");  // give up the rest
+  t.term.Type("N");
+  Run();
+  EXPECT_EQ(printer.output, "Alpha\r\n\f");
+  EXPECT_TRUE(t.term.Seen(24, "     Abort all the rest of the files (Y/N) Y"));
+  EXPECT_FALSE(t.term.Seen(22, "Ab"));  // not after the fault notice
+}
+
 TEST_F(PrintQueueTest, AFaultAtTheEndOfTheJobIsAPrinterFaultToo) {
   printer.fail_end = true;
   t.term.Type("ALPHA.PRN\rN ");

@@ -42,10 +42,13 @@ struct Machine {
 
 /// Where a program goes when it ends: the name of the next program of the
 /// suite ("HOMEBASE", "PICKSHOP", "POOLFIX", "TALLYMAN") and the shared setup
-/// file name; an empty program means back to the shell.
+/// file name; an empty program means back to the shell, with exit_status
+/// telling the shell whether the suite ended as the user asked (0) or because
+/// of a failure it has reported on the screen.
 struct HandOverRequest {
   std::string program;
   std::string setup_file_name;
+  int exit_status = 0;
 };
 
 }  // namespace zolp

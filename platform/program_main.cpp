@@ -181,7 +181,7 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
     for (;;) {
       if (request.program.empty()) {
         terminal->Finish(machine.screen.image());
-        return 0;
+        return request.exit_status;
       }
       const std::string next = Lower(request.program);
       const fs::path path = program_dir / next;

@@ -8,31 +8,31 @@ void Screen::Clear() {
   image_.cells.fill(Cell{' ', kNormal});
   image_.cursor_row = 1;
   image_.cursor_col = 1;
+  wrap_pending_ = false;
 }
 
 void Screen::Locate(int row, int col) {
   image_.cursor_row = std::clamp(row, 1, kRows);
   image_.cursor_col = std::clamp(col, 1, kCols);
+  wrap_pending_ = false;
 }
 
 void Screen::Print(std::string_view text) {
   for (char c : text) {
-    if (image_.cursor_col > kCols) NewLine();
+    if (wrap_pending_) NewLine();
     image_.cells[Index(image_.cursor_row, image_.cursor_col)] =
         Cell{static_cast<std::uint8_t>(c), attr_};
-    ++image_.cursor_col;
-  }
-  // The cursor rests on the last cell rather than beyond the row.
-  if (image_.cursor_col > kCols) {
-    if (image_.cursor_row < kRows) {
-      NewLine();
+    if (image_.cursor_col < kCols) {
+      ++image_.cursor_col;
     } else {
-      image_.cursor_col = kCols;
+      // Row 25 never wraps: printing there would scroll the screen.
+      wrap_pending_ = image_.cursor_row < kRows;
     }
   }
 }
 
 void Screen::NewLine() {
+  wrap_pending_ = false;
   image_.cursor_col = 1;
   if (image_.cursor_row >= kRows - 1) {
     if (image_.cursor_row == kRows - 1) ScrollUp();

@@ -37,9 +37,11 @@ struct ScreenImage {
 };
 
 /// The drawing operations of the suite, with rows and columns counted from 1.
-/// Printing advances the cursor; past column 80 it wraps to the next row, and a
-/// line feed below row 24 scrolls rows 1-24 up (row 25 is the prompt row and
-/// never scrolls).
+/// Printing advances the cursor. A character in column 80 leaves the cursor
+/// there with a wrap pending: the next character goes to the next row, and a
+/// line end only completes that move, so a line of exactly 80 characters
+/// takes one row. A line feed below row 24 scrolls rows 1-24 up (row 25 is
+/// the prompt row and never scrolls).
 class Screen {
  public:
   Screen() { Clear(); }
@@ -71,7 +73,10 @@ class Screen {
   bool cursor_visible() const { return image_.cursor_visible; }
 
   const ScreenImage& image() const { return image_; }
-  void Restore(const ScreenImage& image) { image_ = image; }
+  void Restore(const ScreenImage& image) {
+    image_ = image;
+    wrap_pending_ = false;
+  }
 
  private:
   static int Index(int row, int col) { return (row - 1) * kCols + (col - 1); }
@@ -79,6 +84,7 @@ class Screen {
 
   ScreenImage image_;
   std::uint8_t attr_ = kNormal;
+  bool wrap_pending_ = false;
 };
 
 }  // namespace zolp

@@ -29,6 +29,13 @@ TEST(Screen, PrintWrapsAtColumn80AndScrollsRowsOneTo24Only) {
   s.Print("abcdefgh");
   EXPECT_EQ(Trimmed(s, 3), std::string(74, ' ') + "abcdef");
   EXPECT_EQ(Trimmed(s, 4), "gh");
+
+  // A line of exactly 80 characters takes one row, not two.
+  s.Clear();
+  s.PrintLine(std::string(80, 'x'));
+  s.PrintLine("next");
+  EXPECT_EQ(Trimmed(s, 2), "next");
+  EXPECT_EQ(s.cursor_row(), 3);
 }
 
 TEST(Screen, PutTextClipsAtTheEdges) {
