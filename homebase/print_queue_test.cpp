@@ -168,6 +168,13 @@ TEST_F(PrintQueueTest, KeysWhilePrinting) {
   EXPECT_TRUE(t.term.Seen(24, "     Abort all the rest of the files (Y/N) "));
 }
 
+TEST_F(PrintQueueTest, EscapeAtTheMoreFilesQuestionPrintsNothing) {
+  t.term.Type("ALPHA.PRN\r\x1b");
+  Run();
+  EXPECT_EQ(printer.output, "");
+  EXPECT_TRUE(t.dir.Has("ALPHA.PRN"));
+}
+
 TEST_F(PrintQueueTest, EscapeWithOneFileQueuedDoesNotAskAboutTheRest) {
   t.term.Type("ALPHA.PRN\rN ");
   t.term.Press(kEsc);
