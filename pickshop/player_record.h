@@ -26,8 +26,10 @@
 //
 // A numeric field is the whole number its characters spell: leading blanks
 // are skipped, a sign may follow, the digits run to the first other
-// character, and a field without digits is 0. A record shorter than 80
-// characters is read as far as it goes: the missing fields are blank.
+// character, and a field without digits is 0. A short record is read as
+// far as it goes and a field past its end is blank (0): a record of 60
+// characters still holds every field of the table above, categories
+// (columns 41-55) included, and lacks only unused columns.
 #pragma once
 
 #include <array>

@@ -2,6 +2,7 @@
 // 1989 season that the player data base must show.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -92,27 +93,75 @@ TEST(DeliveredDataTest, PlayerDataBaseHoldsThe1989Season) {
   TeamTable teams;
   ReadTeamFile(Delivered("BASEBALL.TEM"), LeagueChoice::kBoth, teams);
 
-  // 23 wins, 193 strikeouts and an ERA of 2.16 for Kansas City.
-  const PlayerRecord* starter = Find(*base, "Saberhagen, Bret");
-  ASSERT_NE(starter, nullptr);
-  EXPECT_EQ(starter->position, 1);
-  EXPECT_EQ(starter->category, (std::array<int, 5>{216, 193, 23, 0, 0}));
-  EXPECT_EQ(starter->points, 230 + 193 + 600 - 216);
-  EXPECT_EQ(teams.Code(starter->real_team), "KCR");
+  // Figures summed from the databank's 1989 rows. ERA is 27 x ER / outs and
+  // the average H / AB, both rounded; the points follow the contest's rules.
+  struct Case {
+    const char* name;
+    int position;
+    const char* team;
+    int home_runs;
+    std::array<int, 5> category;
+    int points;
+  } cases[] = {
+      // 23-6 for Kansas City: 63 ER in 787 outs, an ERA of 2.16.
+      {"Saberhagen, Bret", 1, "KCR", 0, {216, 193, 23, 0, 0}, 10 * 23 + 193 + (600 - 216)},
+      // 44 saves for San Diego, 19 ER in 278 outs (1.85); Kansas City's in
+      // 1990, so that is his team.
+      {"Davis, Mark", 2, "KCR", 0, {185, 92, 4, 44, 0}, 10 * 4 + 5 * 44 + 92 + (600 - 185)},
+      // 38 saves in 71 games but only 218 outs: 16 ER, an ERA of 1.98.
+      {"Russell, Jeff", 2, "TEX", 0, {198, 77, 6, 38, 0}, 10 * 6 + 5 * 38 + 77 + (600 - 198)},
+      // 33 saves in 51 games, 10 ER in 173 outs (1.56).
+      {"Eckersley, Dennis", 2, "OAK", 0, {156, 55, 4, 33, 0}, 10 * 4 + 5 * 33 + 55 + (600 - 156)},
+      // 75 games behind the plate, 43 as designated hitter; 106 hits in 411
+      // at bats (.258).
+      {"Tettleton, Mickey", 3, "BAL", 26, {258, 72, 106, 65, 3}, 72 + 106 + 65 + 3 + 258},
+      // New York (235 AB, 41 R, 58 H, 22 RBI, 25 SB, 3 HR) until June, then
+      // Oakland (306, 72, 90, 35, 52, 9), Oakland's again in 1990; 148 hits
+      // in 541 at bats (.274).
+      {"Henderson, Rickey",
+       8,
+       "OAK",
+       3 + 9,
+       {274, 41 + 72, 58 + 90, 22 + 35, 25 + 52},
+       113 + 148 + 57 + 77 + 274},
+      // The home-run leader: 47 for San Francisco, 158 hits in 543 at bats
+      // (.291).
+      {"Mitchell, Kevin", 8, "SFG", 47, {291, 100, 158, 125, 3}, 100 + 158 + 125 + 3 + 291},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRecord* r = Find(*base, c.name);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->position, c.position);
+    EXPECT_EQ(teams.Code(r->real_team), c.team);
+    EXPECT_EQ(r->home_runs, c.home_runs);
+    EXPECT_EQ(r->category, c.category);
+    EXPECT_EQ(r->points, c.points);
+  }
+}
 
-  // Traded from New York to Oakland in June; Oakland's again in 1990.
-  const PlayerRecord* traded = Find(*base, "Henderson, Rickey");
-  ASSERT_NE(traded, nullptr);
-  EXPECT_EQ(traded->position, 8);
-  EXPECT_EQ(traded->category[1], 41 + 72);  // runs of both teams
-  EXPECT_EQ(traded->category[4], 25 + 52);  // stolen bases
-  EXPECT_EQ(teams.Code(traded->real_team), "OAK");
-
-  // The home-run leader: 47 for San Francisco.
-  const PlayerRecord* slugger = Find(*base, "Mitchell, Kevin");
-  ASSERT_NE(slugger, nullptr);
-  EXPECT_EQ(slugger->home_runs, 47);
-  EXPECT_EQ(teams.Code(slugger->real_team), "SFG");
+// The relievers kept are those with most games pitched, so the closers, who
+// record fewer outs than the long relievers, are in: the ten with most saves
+// in 1989.
+TEST(DeliveredDataTest, TheSaveLeadersAreAmongTheRelievers) {
+  auto base = std::make_unique<PlayerBase>();
+  ReadPlayerBase(Delivered("MASTER.S90"), *base);
+  struct Case {
+    const char* name;
+    int saves;
+  } cases[] = {
+      {"Davis, Mark", 44},    {"Russell, Jeff", 38},     {"Williams, Mitch", 36},
+      {"Thigpen, Bobby", 34}, {"Eckersley, Dennis", 33}, {"Plesac, Dan", 33},
+      {"Schooler, Mike", 33}, {"Franco, John", 32},      {"Jones, Doug", 32},
+      {"Reardon, Jeff", 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerRecord* r = Find(*base, c.name);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->position, 2);
+    EXPECT_EQ(r->category[3], c.saves);
+  }
 }
 
 TEST(DeliveredDataTest, TeamFileListsTheAmericanLeagueFirst) {

@@ -71,10 +71,31 @@ int DataBasePosition(const Totals& t) {
   return t.games_at[best] > 0 ? best : 0;
 }
 
+// The lists' letter jump compares the typed letter, made a capital, with the
+// name as written, so a name such as "de los Santos" starts with a capital.
 std::string PlayerName(const std::string& last, const std::string& first) {
   std::string name = Utf8ToCp437(first.empty() ? last : last + ", " + first);
   if (name.size() > static_cast<std::size_t>(kNameWidth)) name.resize(kNameWidth);
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
   return name;
+}
+
+// The key that orders names alphabetically: letters compared without case
+// ("Dibble" before "DiPino", "de los Santos" among the D's), and the n with
+// a tilde (code page 437 bytes 164 and 165, the only letter of the
+// databank's names beyond A-Z) as an n.
+std::string SortKey(const std::string& name) {
+  std::string key = name;
+  for (char& c : key) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte >= 'A' && byte <= 'Z') {
+      c = static_cast<char>(byte - 'A' + 'a');
+    } else if (byte == 0xA4 || byte == 0xA5) {
+      c = 'n';
+    }
+  }
+  return key;
 }
 
 // Players who would show the same name (a father and his son, two pitchers
@@ -206,7 +227,9 @@ void Score(SeasonPlayer& p, const Totals& t, const BuildRules& rules) {
     p.outs = t.outs;
     p.earned_runs = t.earned_runs;
     p.games = t.pitch_games;
-    p.playing_time = t.outs;
+    // A reliever's work is counted in appearances: a closer pitches an
+    // inning in many games and records fewer outs than a long man.
+    p.playing_time = p.position == 2 ? t.pitch_games : t.outs;
     p.era100 = t.outs > 0 ? Clamp(RoundDiv(2700LL * t.earned_runs, t.outs), 0, 999) : 999;
     long long points = static_cast<long long>(rules.win_points) * t.wins +
                        static_cast<long long>(rules.save_points) * t.saves + t.strikeouts;
@@ -227,6 +250,15 @@ void Score(SeasonPlayer& p, const Totals& t, const BuildRules& rules) {
     if (t.at_bats >= rules.average_min_at_bats) points += p.average;
     p.points = Clamp(points, 0, 999);
   }
+}
+
+// Orders a position's players for the quota cut, the most playing time
+// first; relievers with as many games go by outs recorded, everybody else by
+// points, and the player id settles the rest.
+bool MorePlayingTime(const SeasonPlayer& a, const SeasonPlayer& b) {
+  int a_next = a.position == 2 ? a.outs : a.points;
+  int b_next = b.position == 2 ? b.outs : b.points;
+  return std::tie(b.playing_time, b_next, a.id) < std::tie(a.playing_time, a_next, b.id);
 }
 
 // Ranks a position's players by points, best first.
@@ -333,9 +365,7 @@ SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
 
   for (int pos = 1; pos <= 8; ++pos) {
     auto& list = by_position[static_cast<std::size_t>(pos)];
-    std::sort(list.begin(), list.end(), [](const SeasonPlayer& a, const SeasonPlayer& b) {
-      return std::tie(b.playing_time, b.points, a.id) < std::tie(a.playing_time, a.points, b.id);
-    });
+    std::sort(list.begin(), list.end(), MorePlayingTime);
     if (list.size() > static_cast<std::size_t>(rules.quota[pos])) {
       list.resize(static_cast<std::size_t>(std::max(0, rules.quota[pos])));
     }
@@ -347,7 +377,8 @@ SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
   TellNamesApart(chosen, birth_years);
   for (auto& list : by_position) {
     std::sort(list.begin(), list.end(), [](const SeasonPlayer& a, const SeasonPlayer& b) {
-      return std::tie(a.name, a.id) < std::tie(b.name, b.id);
+      std::string a_key = SortKey(a.name), b_key = SortKey(b.name);
+      return std::tie(a_key, a.name, a.id) < std::tie(b_key, b.name, b.id);
     });
     for (SeasonPlayer& p : list) data.players.push_back(std::move(p));
   }

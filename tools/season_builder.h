@@ -7,13 +7,19 @@
 // familiar three-letter code (the databank's teamIDBR).
 //
 // Player data base, one record per chosen player:
-//   - data-base position from his games by position: a pitcher (more games
-//     pitched than at any other position) starts when at least half his
-//     games were starts (SP), else he is a reliever (RP); a hitter takes the
-//     position with most games, outfield and designated hitter counted
-//     together as position 8, ties going to the lower position number;
-//   - chosen by playing time (outs recorded for pitchers, at bats for
-//     hitters), the most first, up to the position's quota;
+//   - data-base position from his games by position: a pitcher (pitched in
+//     at least as many games as at any other position) starts when at least
+//     half his games were starts (SP), else he is a reliever (RP); a hitter
+//     takes the position with most games, outfield and designated hitter
+//     counted together as position 8, ties going to the lower position
+//     number;
+//   - chosen by playing time, the most first, up to the position's quota:
+//     outs recorded for starters, games pitched for relievers (ties by
+//     outs), at bats for hitters;
+//   - name "Last, First" in code page 437, cut to 20 characters, its first
+//     letter a capital ("De los Santos, Luis"); players who would show the
+//     same name get the last two digits of their birth year after it
+//     ("Griffey, Ken '69");
 //   - real team: his first team of the next season when he played in it and
 //     that team is in the team file, else his last team of the season;
 //   - fantasy points by the contest's rules (BuildRules), 0-999;
@@ -21,9 +27,10 @@
 //     points, that he falls in;
 //   - bid price: his points above the replacement level at his position,
 //     turned into dollars of the contest teams' auction budgets, at least 1.
-// Records are ordered by position, then name, so that every position list
-// reads alphabetically. Every ordering ends on the databank's player id, so
-// the output depends on nothing but the input rows.
+// Records are ordered by position, then name, letters compared without case,
+// so that every position list reads alphabetically. Every ordering ends on
+// the databank's player id, so the output depends on nothing but the input
+// rows.
 #pragma once
 
 #include <array>
@@ -83,7 +90,7 @@ struct SeasonPlayer {
   std::string name;      ///< "Last, First", code page 437, at most 20 characters
   int position = 0;      ///< 1-8
   int team = 0;          ///< line of his team in the team file
-  int playing_time = 0;  ///< outs recorded (pitchers) or at bats (hitters)
+  int playing_time = 0;  ///< outs recorded (SP), games pitched (RP) or at bats
   int games = 0;
   // Pitching.
   int wins = 0, saves = 0, strikeouts = 0, starts = 0, outs = 0, earned_runs = 0;

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pickshop/player_base.h"
 #include "pickshop/team_file.h"
@@ -187,15 +189,86 @@ TEST(SeasonBuilderTest, FilesReadBackThroughTheSuitesReaders) {
   }
 }
 
+// The fixture with two more relievers: a long man with fewer games but more
+// outs than games01, and one with as many games as games01 and more outs.
+SourceFiles FixtureWithMoreRelievers() {
+  SourceFiles source = Fixture();
+  source.people += "longman1,Long,Man\nsameg01,Same,Games\n";
+  source.pitching +=
+      "longman1,1989,1,A09X,AL,4,4,22,0,1,300,40,60,3.60\n"
+      "sameg01,1989,1,A10X,AL,2,2,25,0,8,150,15,50,2.70\n";
+  source.appearances +=
+      "1989,A09X,AL,longman1,22,22,0,0,0,0,0,0,0,0,0,0\n"
+      "1989,A10X,AL,sameg01,25,25,0,0,0,0,0,0,0,0,0,0\n";
+  return source;
+}
+
 TEST(SeasonBuilderTest, QuotasKeepTheMostPlayingTime) {
-  BuildRules rules;
-  rules.quota[8] = 1;  // one outfielder
-  rules.quota[2] = 1;  // one reliever
-  auto players = ById(BuildSeason(Fixture(), rules));
-  EXPECT_EQ(players.count("deeaich1"), 1u);  // 450 at bats
-  EXPECT_EQ(players.count("shortab1"), 0u);  // 80
-  EXPECT_EQ(players.count("games01"), 1u);   // 120 outs
-  EXPECT_EQ(players.count("unqual01"), 0u);  // 90
+  // Relievers: games01 25 games and 120 outs, sameg01 25 and 150, longman1
+  // 22 and 300, unqual01 15 and 90.
+  struct Case {
+    const char* name;
+    int position, quota;
+    std::vector<std::string> kept, left_out;
+  } cases[] = {
+      {"outfielders by at bats", 8, 1, {"deeaich1"}, {"son01", "father01", "shortab1"}},
+      {"relievers by games, not outs", 2, 2, {"sameg01", "games01"}, {"longman1", "unqual01"}},
+      {"relievers of as many games by outs", 2, 1, {"sameg01"}, {"games01", "longman1"}},
+      {"every reliever within the quota", 2, 4, {"sameg01", "games01", "longman1", "unqual01"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuildRules rules;
+    rules.quota[static_cast<std::size_t>(c.position)] = c.quota;
+    auto players = ById(BuildSeason(FixtureWithMoreRelievers(), rules));
+    for (const std::string& id : c.kept) EXPECT_EQ(players.count(id), 1u) << id;
+    for (const std::string& id : c.left_out) EXPECT_EQ(players.count(id), 0u) << id;
+  }
+}
+
+TEST(SeasonBuilderTest, NamesStartWithACapitalAndSortWithoutCase) {
+  // First basemen only, one at bat each; People lists them out of order.
+  const std::vector<std::pair<std::string, std::string>> people = {
+      {"walling1", "Walling,Denny"},
+      {"delos01", "de los Santos,Luis"},
+      {"dipino01", "DiPino,Frank"},
+      {"dibble01", "Dibble,Rob"},
+      {"perez01", "Perez,Melido"},
+      {"pena01",
+       "Pe\xC3\xB1"
+       "a,Tony"},
+      {"pendle01", "Pendleton,Terry"},
+      {"macdon01", "Macdonald,Bob"},
+      {"macdon02", "MacDonald,Bob"},
+  };
+  SourceFiles source = Fixture();
+  source.people = "playerID,nameLast,nameFirst\n";
+  source.batting = "playerID,yearID,stint,teamID,lgID,G,AB,R,H,HR,RBI,SB\n";
+  source.pitching = "playerID,yearID,stint,teamID,lgID,W,L,G,GS,SV,IPouts,ER,SO,ERA\n";
+  source.appearances = "yearID,teamID,lgID,playerID,G_p,G_c,G_1b,G_2b,G_3b,G_ss,G_of,G_dh\n";
+  for (const auto& [id, name] : people) {
+    source.people += id + "," + name + "\n";
+    source.batting += id + ",1989,1,A01X,AL,10,1,0,0,0,0,0\n";
+    source.appearances += "1989,A01X,AL," + id + ",0,0,10,0,0,0,0,0\n";
+  }
+  SeasonData data = BuildSeason(source, BuildRules{});
+  std::vector<std::string> names;
+  for (const SeasonPlayer& p : data.players) names.push_back(p.name);
+  // Letters compare without case and the n with a tilde as an n; names that
+  // are the same but for case keep the order of their bytes.
+  const std::vector<std::string> expected = {
+      "De los Santos, Luis",
+      "Dibble, Rob",
+      "DiPino, Frank",
+      "MacDonald, Bob",
+      "Macdonald, Bob",
+      "Pe\xA4"
+      "a, Tony",
+      "Pendleton, Terry",
+      "Perez, Melido",
+      "Walling, Denny",
+  };
+  EXPECT_EQ(names, expected);
 }
 
 TEST(SeasonBuilderTest, TiersAndPricesFollowTheRanking) {
