@@ -11,6 +11,8 @@
 namespace zolp {
 namespace {
 
+using testing::RowOf;
+
 namespace fs = std::filesystem;
 
 const Key kEsc = key::Char('\x1b');
@@ -56,14 +58,6 @@ struct FrameTerminal : VirtualTerminal {
   }
   std::vector<ScreenImage> frames;
 };
-
-std::string RowOf(const ScreenImage& image, int r) {
-  Screen s;
-  s.Restore(image);
-  std::string bytes = s.RowBytes(r);
-  bytes.erase(bytes.find_last_not_of(' ') + 1);
-  return Cp437ToUtf8(bytes);
-}
 
 struct DisketteTest : ::testing::Test {
   testing::TestMachine t;

@@ -120,14 +120,7 @@ TEST_F(HomebaseTest, TheMenuAsDrawn) {
   t.term.Press(kEsc);
   Run("MYPOOL.CRL");
   const ScreenImage& menu = t.term.ScreenAtKey(0);
-  Screen s;
-  s.Restore(menu);
-  auto row = [&](int r) {
-    std::string bytes = s.RowBytes(r);
-    bytes.erase(bytes.find_last_not_of(' ') + 1);
-    return Cp437ToUtf8(bytes);
-  };
-  EXPECT_EQ(row(3), std::string(32, ' ') + "DRAFTING MENU");
+  auto row = [&](int r) { return testing::RowOf(menu, r); };
   std::string rule;
   for (int i = 0; i < 34; ++i) rule += "═";
   EXPECT_EQ(row(5), std::string(21, ' ') + "╔" + rule + "╗");

@@ -8,6 +8,8 @@
 namespace zolp {
 namespace {
 
+using testing::RowOf;
+
 const Key kDown = key::Ext(key::kDown);
 const Key kUp = key::Ext(key::kUp);
 const Key kDelete = key::Ext(key::kDelete);
@@ -32,15 +34,6 @@ std::string Cells(const ScreenImage& image, int r, int c, int n) {
   Screen s;
   s.Restore(image);
   return Cp437ToUtf8(s.RowBytes(r).substr(c - 1, n));
-}
-
-// Row r of a screen the user saw, without trailing blanks.
-std::string RowOf(const ScreenImage& image, int r) {
-  Screen s;
-  s.Restore(image);
-  std::string bytes = s.RowBytes(r);
-  bytes.erase(bytes.find_last_not_of(' ') + 1);
-  return Cp437ToUtf8(bytes);
 }
 
 struct UtilitiesTest : ::testing::Test {

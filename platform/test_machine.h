@@ -51,6 +51,14 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+/// Row r of a screen image (as the user saw it), as UTF-8 without trailing blanks.
+inline std::string RowOf(const ScreenImage& image, int r) {
+  std::string bytes(kCols, ' ');
+  for (int c = 0; c < kCols; ++c) bytes[c] = static_cast<char>(image.cells[(r - 1) * kCols + c].ch);
+  bytes.erase(bytes.find_last_not_of(' ') + 1);
+  return Cp437ToUtf8(bytes);
+}
+
 class RecordingPrinter : public Printer {
  public:
   int Send(std::string_view bytes) override {
@@ -83,11 +91,7 @@ struct TestMachine {
   /// Row r of the screen model as UTF-8, 80 cells.
   std::string Row(int r) const { return Cp437ToUtf8(m.screen.RowBytes(r)); }
   /// The same without trailing blanks.
-  std::string Text(int r) const {
-    std::string row = m.screen.RowBytes(r);
-    row.erase(row.find_last_not_of(' ') + 1);
-    return Cp437ToUtf8(row);
-  }
+  std::string Text(int r) const { return RowOf(m.screen.image(), r); }
 
   TempDir dir;
   std::map<std::string, std::string> env;
