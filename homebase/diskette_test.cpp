@@ -11,17 +11,13 @@
 namespace zolp {
 namespace {
 
+using testing::CrLf;
+
 using testing::RowOf;
 
 namespace fs = std::filesystem;
 
 const Key kEsc = key::Char('\x1b');
-
-std::string CrLf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\r\n";
-  return out;
-}
 
 const std::string kContestHeader =
     " 2F600111111111111111"

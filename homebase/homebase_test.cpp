@@ -10,6 +10,8 @@
 namespace zolp {
 namespace {
 
+using testing::CrLf;
+
 const Key kDown = key::Ext(key::kDown);
 const Key kUp = key::Ext(key::kUp);
 const Key kEsc = key::Char('\x1b');
@@ -27,13 +29,8 @@ struct HomebaseTest : ::testing::Test {
   bool Shown(int row, const std::string& text) const {
     return t.term.Row(row).find(text) != std::string::npos;
   }
-  std::string Crl(const std::vector<std::string>& lines) const {
-    std::string out;
-    for (const auto& l : lines) out += l + "\r\n";
-    return out;
-  }
   void PutSetup(const std::string& name, const std::vector<std::string>& lines) {
-    t.dir.Put(name, Crl(lines));
+    t.dir.Put(name, CrLf(lines));
   }
   std::vector<std::string> Form() const {
     return {"BASEBALL",
@@ -78,7 +75,7 @@ TEST_F(HomebaseTest, NewSetupThenEntryFormWritesFourteenLines) {
   HandOverRequest next = Run();
   EXPECT_EQ(next.program, "");
   EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
-  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), Crl(Form()));
+  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), CrLf(Form()));
   EXPECT_NE(t.Text(23).find("    COPY MYPOOL.* d:"), std::string::npos);
 }
 
@@ -235,7 +232,7 @@ TEST_F(HomebaseTest, TabThroughANewFormSavesEmptyLines) {
   t.term.Press(kEsc);
   Run();
   EXPECT_EQ(t.dir.Get("BLANK.CRL"),
-            Crl({"BASEBALL", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
+            CrLf({"BASEBALL", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
   EXPECT_TRUE(t.term.Seen(
       24, "10 characters maximum - for instance Tigers or Padres or Luggage or Champions"));
   EXPECT_TRUE(t.term.Seen(3, "Enter the name of your fantasy team: ░░░░░░░░░░"));
@@ -255,7 +252,7 @@ TEST_F(HomebaseTest, ResavingKeepsValuesWhereEnterWasPressedOnAnEmptyField) {
   t.term.Press(kEsc);
   Run("MYPOOL.CRL");
   lines[2] = "Jo Doe";
-  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), Crl(lines));
+  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), CrLf(lines));
   EXPECT_TRUE(t.term.Seen(25, "Press ESCape when everything is as you want it"));
   EXPECT_TRUE(t.term.Seen(24, "Return to menu (saving) or ESCape w/o saving (R/Esc)"));
   EXPECT_TRUE(t.term.Seen(3, "Enter the name of your fantasy team: Tigers"));
@@ -267,7 +264,7 @@ TEST_F(HomebaseTest, EscapeWithoutSavingLeavesTheFileAlone) {
   t.term.Type("Lions\r");
   t.term.Press({kEsc, kEsc, kEsc});
   Run("MYPOOL.CRL");
-  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), Crl(Form()));
+  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), CrLf(Form()));
 }
 
 TEST_F(HomebaseTest, UpAndDownMoveBetweenFieldsOfTheForm) {
@@ -287,7 +284,7 @@ TEST_F(HomebaseTest, UpAndDownMoveBetweenFieldsOfTheForm) {
   lines[0] = "BASEBALL";
   lines[1] = "Lions";
   lines[3] = "Addr";
-  EXPECT_EQ(t.dir.Get("UPDOWN.CRL"), Crl(lines));
+  EXPECT_EQ(t.dir.Get("UPDOWN.CRL"), CrLf(lines));
 }
 
 TEST_F(HomebaseTest, AbandoningANewFormForgetsTheName) {
@@ -309,7 +306,7 @@ TEST_F(HomebaseTest, ASetupFileOfFewerThanFourteenLinesGoesToTheErrorHandler) {
   EXPECT_EQ(next.program, "HOMEBASE");
   EXPECT_EQ(next.setup_file_name, "SHORT.CRL");
   EXPECT_TRUE(t.term.Seen(21, "Press any key to return to the main menu"));
-  EXPECT_EQ(t.dir.Get("SHORT.CRL"), Crl({"BASEBALL", "Tigers"}));
+  EXPECT_EQ(t.dir.Get("SHORT.CRL"), CrLf({"BASEBALL", "Tigers"}));
 }
 
 TEST_F(HomebaseTest, AFullDiskWhileSavingKeepsTheOldFileWhole) {
@@ -323,20 +320,20 @@ TEST_F(HomebaseTest, AFullDiskWhileSavingKeepsTheOldFileWhole) {
   int fail_at = 0;
   {
     testing::TestMachine dry;
-    dry.dir.Put("MYPOOL.CRL", Crl(Form()));
+    dry.dir.Put("MYPOOL.CRL", CrLf(Form()));
     dry.term.Press(kSpace);
     dry.term.Type("Lions\r");
     for (int i = 0; i < 12; ++i) dry.term.Press(kTab);
     dry.term.Press(kEsc);
     RunHomebase(dry.m, "MYPOOL.CRL");
     fail_at = dry.files.operations();
-    ASSERT_NE(dry.dir.Get("MYPOOL.CRL"), Crl(Form()));
+    ASSERT_NE(dry.dir.Get("MYPOOL.CRL"), CrLf(Form()));
   }
   t.files.FailOperation(fail_at, ENOSPC);
   HandOverRequest next = Run("MYPOOL.CRL");
   EXPECT_EQ(next.program, "HOMEBASE");
   EXPECT_TRUE(t.term.Seen(20, "Your disk is full, put in a different disk or erase some files"));
-  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), Crl(Form()));
+  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), CrLf(Form()));
 }
 
 TEST_F(HomebaseTest, FarewellFromTheMenuNamesTheSetup) {

@@ -12,14 +12,10 @@
 namespace zolp {
 namespace {
 
+using testing::CrLf;
+
 const Key kEsc = key::Char('\x1b');
 const Key kSpace = key::Char(' ');
-
-std::string CrLf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\r\n";
-  return out;
-}
 
 const std::vector<std::string> kAlpha = {"Alpha", std::string(80, 'x'), std::string(81, 'y')};
 const std::vector<std::string> kBeta = {"Beta", "\f", "Beta page 2"};

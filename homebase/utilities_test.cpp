@@ -8,6 +8,8 @@
 namespace zolp {
 namespace {
 
+using testing::CrLf;
+
 using testing::RowOf;
 
 const Key kDown = key::Ext(key::kDown);
@@ -16,12 +18,6 @@ const Key kDelete = key::Ext(key::kDelete);
 const Key kEsc = key::Char('\x1b');
 const Key kSpace = key::Char(' ');
 const Key kTab = key::Char('\t');
-
-std::string CrLf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\r\n";
-  return out;
-}
 
 std::vector<std::string> Numbered(int n) {
   std::vector<std::string> lines;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/dos_pattern.h"
+#include "platform/test_machine.h"
 
 namespace zolp {
 namespace {
@@ -20,18 +21,6 @@ namespace fs = std::filesystem;
 /// environment settings for the drive letters.
 class FilesTest : public ::testing::Test {
  protected:
-  FilesTest() {
-    static int serial = 0;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("zolp-files-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(++serial) + "-" + info->name());
-    fs::create_directories(dir_);
-  }
-  ~FilesTest() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   FileSystem Files() {
     return FileSystem(dir_, [this](const std::string& variable) -> std::optional<std::string> {
       auto it = env_.find(variable);
@@ -65,7 +54,8 @@ class FilesTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  testing::TempDir temp_;
+  const fs::path& dir_ = temp_.path();
   std::map<std::string, std::string> env_;
 };
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/test_machine.h"
+
 namespace zolp {
 namespace {
 
@@ -15,18 +17,6 @@ using Clock = std::chrono::steady_clock;
 
 class PrinterTest : public ::testing::Test {
  protected:
-  PrinterTest() {
-    static int serial = 0;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("zolp-printer-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(++serial) + "-" + info->name());
-    fs::create_directories(dir_);
-  }
-  ~PrinterTest() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   /// A printer for the ZOLP_PRINTER setting (none when nullopt).
   static std::unique_ptr<Printer> Make(std::optional<std::string> setting,
                                        PrinterTimeouts timeouts = {}) {
@@ -48,7 +38,8 @@ class PrinterTest : public ::testing::Test {
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
 
-  fs::path dir_;
+  testing::TempDir temp_;
+  const fs::path& dir_ = temp_.path();
 };
 
 const std::string kLargeJob(4 << 20, 'x');

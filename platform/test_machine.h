@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/machine.h"
@@ -50,6 +51,13 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+/// The bytes of a text file holding these lines, each ended by CR LF.
+inline std::string CrLf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
 
 /// Row r of a screen image (as the user saw it), as UTF-8 without trailing blanks.
 inline std::string RowOf(const ScreenImage& image, int r) {
