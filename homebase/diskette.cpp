@@ -2,12 +2,8 @@
 // contest draft and copies the contest entry to the drive the user names:
 // SERIALNU.MBR, the setup file, the player data base MASTER.S90 and the
 // draft file, in that order, every line ended by CR LF.
-//
-// Only the first line of the draft file, its header, is read here:
-// characters 1-2 hold the number of teams, and from character 6 on there is
-// one digit per team, 1 for the computer's team and 0 for a team drafted at
-// the keyboard. Every further line is one pick. A contest draft is the user
-// (team 1) against the computer (team 2), finished after 60 rounds.
+// Only the draft file's header is read here, to tell a finished contest
+// draft; the pick lines are counted and copied.
 #include <cctype>
 #include <string>
 #include <vector>
@@ -19,21 +15,20 @@
 #include "common/messages.h"
 #include "common/number_text.h"
 #include "homebase/modules.h"
+#include "pickshop/gamedata/draft_file.h"
+#include "pickshop/gamedata/player_record.h"
+#include "pickshop/gamedata/setup_record.h"
+#include "pickshop/gamedata/team_file.h"
 
 namespace zolp {
 namespace {
 
-constexpr const char* kDraftExtension = ".90B";
-constexpr const char* kMasterFile = "MASTER.S90";
 constexpr const char* kSerialFile = "SERIALNU.MBR";
 constexpr const char* kDueDate = "May 1, 1990";
-constexpr std::size_t kContestPicks = 120;
 constexpr std::size_t kProgressStep = 25;
 
-bool IsContestHeader(const std::string& header) {
-  if (header.size() < 7) return false;
-  return ReadNumber(header.substr(0, 2)) == 2 && header[5] == '0' && header[6] == '1';
-}
+// Contest drafts are drafts of both leagues.
+std::string ContestExtension() { return std::string(DraftExtension(LeagueChoice::kBoth)); }
 
 bool IsLetter(Key k) {
   return !k.extended() && ((k.ch >= 'A' && k.ch <= 'Z') || (k.ch >= 'a' && k.ch <= 'z'));
@@ -57,7 +52,7 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
     fresh = false;
     PromptAt(ui, 24, "Enter a filename for this particular draft (no spaces or punctuation!)");
     s.Locate(1, 1);
-    if (PrintListing(ui, std::string("*") + kDraftExtension) != Listing::kListed) {
+    if (PrintListing(ui, "*" + ContestExtension()) != Listing::kListed) {
       // No draft file to list: the user may look for other files until a
       // pattern lists something or the answer is empty or Q.
       AskAndList(ui, /*after_no_match=*/true);
@@ -84,7 +79,7 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
     // whatever case it was typed in.
     std::string upper = text;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const std::string draft = upper + kDraftExtension;
+    const std::string draft = upper + ContestExtension();
     progress.drafts_probed = true;
     progress.file = draft;
     // A drive or directory in the name would not make a name on the diskette.
@@ -96,16 +91,16 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
       continue;
     }
     std::vector<std::string> lines = ui.m.files.ReadLines(draft);
-    if (lines.empty() || !IsContestHeader(lines[0])) {
+    if (lines.empty() || !ParseDraftHeader(lines[0]).IsContest()) {
       PromptAt(ui, 22, "This draft was not a CONTEST Mode draft - " + ui.key_prompt);
       WaitKey(ui);
       fresh = true;
       continue;
     }
     const std::size_t picks = lines.size() - 1;
-    if (picks != kContestPicks) {
+    if (picks != static_cast<std::size_t>(kContestPicks)) {
       ClearScreenRow(ui, 18);
-      MessageAt(ui, 18, draft + " was incomplete with" + NumberText(60) + " rounds - try again");
+      MessageAt(ui, 18, draft + " was incomplete with" + NumberText(kContestRounds) + " rounds - try again");
       continue;
     }
     ClearScreenRow(ui, 18);
@@ -197,7 +192,7 @@ void Submit(Homebase& hb, Progress& progress) {
   Ui& ui = hb.ui;
   std::optional<std::string> draft = ChooseDraft(ui, progress);
   if (!draft) return;
-  ProbeFile(ui, kMasterFile, /*quiet=*/true);
+  ProbeFile(ui, kPlayerBaseName, /*quiet=*/true);
   if (ui.not_found) {
     PromptAt(ui, 24, "Master file not in this directory - " + ui.key_prompt);
     WaitKey(ui);
@@ -209,7 +204,7 @@ void Submit(Homebase& hb, Progress& progress) {
 
   ui.m.screen.Clear();
   for (const std::string& name :
-       {std::string(kSerialFile), hb.setup_name + ".CRL", std::string(kMasterFile), *draft}) {
+       {std::string(kSerialFile), hb.setup_name + kSetupExtension, std::string(kPlayerBaseName), *draft}) {
     progress.file = name;
     ProbeFile(ui, name, /*quiet=*/true);
     if (ui.not_found) {

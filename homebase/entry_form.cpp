@@ -2,6 +2,7 @@
 #include "common/file_prompts.h"
 #include "common/messages.h"
 #include "homebase/homebase.h"
+#include "pickshop/gamedata/setup_record.h"
 
 namespace zolp {
 namespace {
@@ -72,19 +73,16 @@ void RunEntryForm(Homebase& hb) {
   ui.single_selection = true;
   s.Clear();
   hb.setup_missing = false;
-  const std::string file = hb.setup_name + ".CRL";
-  std::string team_file_base = "BASEBALL";
+  const std::string file = hb.setup_name + kSetupExtension;
+  SetupRecord record;
+  // Form field k is line k + 1 of the setup file.
   std::string values[kFields + 1];
 
   ProbeFile(ui, file, /*quiet=*/true);
   const bool existing = !ui.not_found;
   if (existing) {
-    std::vector<std::string> lines = ui.m.files.ReadLines(file);
-    if (lines.size() < kFields + 1) {
-      throw DosError(dos::kInputPastEnd, __LINE__, file + " has fewer than 14 lines");
-    }
-    team_file_base = lines[0];
-    for (int k = 1; k <= kFields; ++k) values[k] = lines[k];
+    record = ReadSetupRecord(ui.m.files, file);
+    for (int k = 1; k <= kFields; ++k) values[k] = record.line[k + 1];
   } else {
     hb.setup_missing = true;
   }
@@ -148,9 +146,8 @@ void RunEntryForm(Homebase& hb) {
   if (!save) return;
 
   ShowPrompt(ui, "Writing information to control file [.CRL]");
-  std::vector<std::string> lines{team_file_base};
-  for (int k = 1; k <= kFields; ++k) lines.push_back(values[k]);
-  ui.m.files.WriteLines(file, lines);
+  for (int k = 1; k <= kFields; ++k) record.line[k + 1] = values[k];
+  WriteSetupRecord(ui.m.files, file, record);
   hb.setup_missing = false;
   // The saved file is the current setup, whatever happened to the name on the way.
   hb.shared_setup_file_name = file;

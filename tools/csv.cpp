@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "pickshop/text_lines.h"
+#include "pickshop/gamedata/text_lines.h"
 
 namespace zolp::databank {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "pickshop/player_base.h"
-#include "pickshop/team_file.h"
+#include "pickshop/gamedata/player_base.h"
+#include "pickshop/gamedata/team_file.h"
 
 namespace zolp {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "pickshop/player_record.h"
+#include "pickshop/gamedata/player_record.h"
 #include "platform/cp437.h"
 #include "tools/csv.h"
 

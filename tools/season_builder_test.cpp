@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "pickshop/player_base.h"
-#include "pickshop/team_file.h"
+#include "pickshop/gamedata/player_base.h"
+#include "pickshop/gamedata/team_file.h"
 
 namespace zolp::databank {
 namespace {

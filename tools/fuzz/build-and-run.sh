@@ -21,8 +21,8 @@ parallel=()
 if [ "$jobs" -gt 1 ]; then parallel=(-fork="$jobs"); fi
 flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$root")
-readers=("$root/pickshop/player_record.cpp" "$root/pickshop/player_base.cpp"
-         "$root/pickshop/team_file.cpp" "$root/common/number_text.cpp")
+readers=("$root/pickshop/gamedata/player_record.cpp" "$root/pickshop/gamedata/player_base.cpp"
+         "$root/pickshop/gamedata/team_file.cpp" "$root/common/number_text.cpp")
 
 mkdir -p "$build"
 for target in record:player_record team:team_file; do
@@ -30,7 +30,7 @@ for target in record:player_record team:team_file; do
   name=${target#*:}
   binary="$build/${name}_fuzz"
   echo "== building $binary"
-  "$cxx" "${flags[@]}" "${readers[@]}" "$root/pickshop/${name}_fuzz.cpp" -o "$binary"
+  "$cxx" "${flags[@]}" "${readers[@]}" "$root/pickshop/gamedata/${name}_fuzz.cpp" -o "$binary"
   mkdir -p "$build/corpus/$corpus"
   echo "== fuzzing $name for $seconds s"
   (cd "$build" && "$binary" "${parallel[@]}" -max_total_time="$seconds" -max_len=8192 -timeout=10 \

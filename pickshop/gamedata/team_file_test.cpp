@@ -1,4 +1,4 @@
-#include "pickshop/team_file.h"
+#include "pickshop/gamedata/team_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The file-reading ends of the data base and team file readers: each reads
 // the whole file through the file layer and hands the bytes to the parser.
-#include "pickshop/player_base.h"
-#include "pickshop/player_record.h"
-#include "pickshop/team_file.h"
+#include "pickshop/gamedata/player_base.h"
+#include "pickshop/gamedata/player_record.h"
+#include "pickshop/gamedata/team_file.h"
 #include "platform/files.h"
 
 namespace zolp {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "pickshop/fuzz_checks.h"
+#include "pickshop/gamedata/fuzz_checks.h"
 
 namespace zolp {
 namespace {

@@ -1,4 +1,4 @@
-#include "pickshop/player_base.h"
+#include "pickshop/gamedata/player_base.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "pickshop/player_base.h"
-#include "pickshop/team_file.h"
-#include "pickshop/text_lines.h"
+#include "pickshop/gamedata/player_base.h"
+#include "pickshop/gamedata/team_file.h"
+#include "pickshop/gamedata/text_lines.h"
 
 namespace zolp {
 

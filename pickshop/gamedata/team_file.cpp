@@ -1,8 +1,8 @@
-#include "pickshop/team_file.h"
+#include "pickshop/gamedata/team_file.h"
 
 #include <algorithm>
 
-#include "pickshop/text_lines.h"
+#include "pickshop/gamedata/text_lines.h"
 
 namespace zolp {
 

@@ -1,6 +1,6 @@
-#include "pickshop/player_base.h"
+#include "pickshop/gamedata/player_base.h"
 
-#include "pickshop/text_lines.h"
+#include "pickshop/gamedata/text_lines.h"
 
 namespace zolp {
 

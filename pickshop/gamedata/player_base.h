@@ -17,8 +17,8 @@
 #include <array>
 #include <string_view>
 
-#include "pickshop/player_record.h"
-#include "pickshop/position_table.h"
+#include "pickshop/gamedata/player_record.h"
+#include "pickshop/gamedata/position_table.h"
 
 namespace zolp {
 

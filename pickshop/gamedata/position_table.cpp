@@ -1,4 +1,4 @@
-#include "pickshop/position_table.h"
+#include "pickshop/gamedata/position_table.h"
 
 namespace zolp {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "pickshop/player_base.h"
-#include "pickshop/team_file.h"
+#include "pickshop/gamedata/player_base.h"
+#include "pickshop/gamedata/team_file.h"
 #include "platform/files.h"
 
 namespace zolp {

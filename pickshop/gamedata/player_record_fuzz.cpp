@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pickshop/fuzz_checks.h"
+#include "pickshop/gamedata/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string problem = zolp::CheckPlayerBaseReader({reinterpret_cast<const char*>(data), size});

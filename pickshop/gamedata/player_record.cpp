@@ -1,4 +1,4 @@
-#include "pickshop/player_record.h"
+#include "pickshop/gamedata/player_record.h"
 
 #include <algorithm>
 #include <climits>

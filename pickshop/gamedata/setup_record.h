@@ -1,0 +1,40 @@
+// The setup file NAME.CRL, the entry form of a pool: exactly 14 lines, each
+// ended by CR LF.
+//   line 1      base name of the team file ("BASEBALL": BASEBALL.TEM)
+//   line 2      the user's fantasy team name (at most 10 characters are used)
+//   lines 3-14  owner, address (2 lines), city, state, country code, zip,
+//               phone, four comment lines
+// Every value is kept as edited, without trailing blanks. HOMEBASE writes it;
+// every program reads it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zolp {
+
+class FileSystem;
+
+inline constexpr const char* kSetupExtension = ".CRL";
+inline constexpr int kSetupLines = 14;
+inline constexpr int kTeamNameWidth = 10;
+inline constexpr const char* kDefaultTeamFileBase = "BASEBALL";
+
+struct SetupRecord {
+  /// line[1]..line[14]; line[0] unused.
+  std::array<std::string, kSetupLines + 1> line{"", kDefaultTeamFileBase};
+
+  const std::string& team_file_base() const { return line[1]; }
+  /// The user's fantasy team name as the programs use it: the first 10
+  /// characters of line 2.
+  std::string team_name() const { return line[2].substr(0, kTeamNameWidth); }
+};
+
+/// Reads NAME.CRL. A file of fewer than 14 lines is 62 (input past end);
+/// lines after the 14th are not part of the record.
+SetupRecord ReadSetupRecord(FileSystem& files, std::string_view name);
+/// Replaces NAME.CRL with the 14 lines.
+void WriteSetupRecord(FileSystem& files, std::string_view name, const SetupRecord& record);
+
+}  // namespace zolp
