@@ -23,7 +23,7 @@ std::string ErrorText(int number, int where) {
 
 HandOverRequest GeneralErrorHandler(Ui& ui, const DosError& error,
                                     const std::string& setup_file_name) {
-  ui.help_showing = false;
+  ui.help.showing = false;
   ui.m.screen.SetAttr(kNormal);
   ui.m.screen.Locate(20, 1);
   ui.message_row = 20;

@@ -12,24 +12,24 @@ void EditField(Ui& ui, std::string& buffer) {
   const int width = static_cast<int>(buffer.size());
   if (width == 0) return;
   int p = 1;
-  ui.esc_flag = ui.tab_flag = ui.up_flag = false;
+  ui.result.esc = ui.result.tab = ui.result.up = false;
   ui.ClearFunctionKeys();
   auto place = [&] {
-    s.Locate(ui.box_top, ui.box_left + p - 1);
+    s.Locate(ui.box.top, ui.box.left + p - 1);
     s.ShowCursor(true);
   };
   auto reprint = [&] {
-    s.PutText(ui.box_top, ui.box_left, std::string(width, ' '), kNormal);
-    s.PutText(ui.box_top, ui.box_left, buffer, s.attr());
+    s.PutText(ui.box.top, ui.box.left, std::string(width, ' '), kNormal);
+    s.PutText(ui.box.top, ui.box.left, buffer, s.attr());
   };
   place();
   for (;;) {
     Key k = ui.m.GetKey();
     if (!k.extended()) {
       switch (k.ch) {
-        case key::kEscape: ui.esc_flag = true; return;
+        case key::kEscape: ui.result.esc = true; return;
         case key::kEnter: return;
-        case key::kTab: ui.tab_flag = true; return;
+        case key::kTab: ui.result.tab = true; return;
         case key::kBackspace:
           if (p > 1) {
             --p;
@@ -42,28 +42,28 @@ void EditField(Ui& ui, std::string& buffer) {
       }
       if (k.ch < 32) continue;  // other control characters have no place in a field
       char c = static_cast<char>(k.ch);
-      if (ui.uppercase_input && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      if (ui.field.uppercase && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
       buffer[p - 1] = c;
-      s.PutText(ui.box_top, ui.box_left + p - 1, std::string(1, c), s.attr());
+      s.PutText(ui.box.top, ui.box.left + p - 1, std::string(1, c), s.attr());
       if (p < width) ++p;
       place();
       continue;
     }
     const std::uint8_t scan = k.scan;
     if (scan == key::kF1) {
-      if (!ui.help_showing) ShowHelp(ui);
+      if (!ui.help.showing) ShowHelp(ui);
       place();
       continue;
     }
     if (scan > key::kF1 && scan <= key::kF10) {
-      ui.function_key_flags[scan - key::kF1 + 1] = true;
-      ui.function_key_end_flag = true;
+      ui.result.function_keys[scan - key::kF1 + 1] = true;
+      ui.result.function_key_end = true;
       return;
     }
     if (scan < key::kUp || scan > key::kDelete) continue;
     if (scan == key::kUp || scan == key::kDown) {
-      (scan == key::kUp ? ui.up_flag : ui.tab_flag) = true;
-      if (ui.form_mode) return;
+      (scan == key::kUp ? ui.result.up : ui.result.tab) = true;
+      if (ui.field.form_mode) return;
     } else if (scan == key::kRight) {
       if (p < width) {
         ++p;
@@ -91,10 +91,10 @@ void EditField(Ui& ui, std::string& buffer) {
 void EditBoxedField(Ui& ui, int top, int left, int colour, std::string& buffer) {
   const int width = static_cast<int>(buffer.size());
   DrawBox(ui.m.screen, top, left, width, 1, colour);
-  ui.box_top = top;
-  ui.box_left = left;
-  ui.box_width = width;
-  ui.box_lines = 1;
+  ui.box.top = top;
+  ui.box.left = left;
+  ui.box.width = width;
+  ui.box.lines = 1;
   ui.m.screen.PutText(top, left, buffer, kNormal);
   EditField(ui, buffer);
 }

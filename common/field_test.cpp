@@ -11,8 +11,8 @@ struct FieldTest : ::testing::Test {
   testing::TestMachine t;
   Ui ui{t.m};
   std::string Edit(std::string buffer, std::initializer_list<Key> keys) {
-    ui.box_top = 12;
-    ui.box_left = 36;
+    ui.box.top = 12;
+    ui.box.left = 36;
     t.m.screen.PutText(12, 36, buffer, kNormal);
     t.term.Press(keys);
     EditField(ui, buffer);
@@ -52,30 +52,30 @@ TEST_F(FieldTest, RightBeyondTheLastCellBeeps) {
 }
 
 TEST_F(FieldTest, UppercaseInputAndEndingKeys) {
-  ui.uppercase_input = true;
+  ui.field.uppercase = true;
   EXPECT_EQ(Edit("  ", {C('c'), C('a'), C('\t')}), "CA");
-  EXPECT_TRUE(ui.tab_flag);
-  ui.uppercase_input = false;
+  EXPECT_TRUE(ui.result.tab);
+  ui.field.uppercase = false;
   EXPECT_EQ(Edit("  ", {C('c'), C('\x1b')}), "c ");
-  EXPECT_TRUE(ui.esc_flag);
-  EXPECT_FALSE(ui.tab_flag);
+  EXPECT_TRUE(ui.result.esc);
+  EXPECT_FALSE(ui.result.tab);
 }
 
 TEST_F(FieldTest, ArrowsEndTheFieldOnlyInFormMode) {
   Edit("    ", {key::Ext(key::kUp), C('x'), C('\r')});
-  EXPECT_TRUE(ui.up_flag);
-  ui.form_mode = true;
+  EXPECT_TRUE(ui.result.up);
+  ui.field.form_mode = true;
   Edit("    ", {key::Ext(key::kDown)});
-  EXPECT_TRUE(ui.tab_flag);
+  EXPECT_TRUE(ui.result.tab);
   Edit("    ", {key::Ext(key::kUp)});
-  EXPECT_TRUE(ui.up_flag);
-  EXPECT_FALSE(ui.tab_flag);
+  EXPECT_TRUE(ui.result.up);
+  EXPECT_FALSE(ui.result.tab);
 }
 
 TEST_F(FieldTest, FunctionKeyEndsTheField) {
   Edit("    ", {C('a'), key::Ext(key::F(2))});
-  EXPECT_TRUE(ui.function_key_flags[2]);
-  EXPECT_TRUE(ui.function_key_end_flag);
+  EXPECT_TRUE(ui.result.function_keys[2]);
+  EXPECT_TRUE(ui.result.function_key_end);
 }
 
 TEST(TrimField, DropsTrailingBlanksAndFillCharacters) {

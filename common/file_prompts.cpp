@@ -21,48 +21,41 @@ std::string ListedName(const std::string& name) {
 
 }  // namespace
 
-void ProbeFile(Ui& ui, const std::string& name, bool quiet) {
-  ui.not_found = false;
+bool ProbeFile(Ui& ui, const std::string& name, bool quiet) {
   try {
     // The first item is what a probe reads; an empty file has none.
-    if (ui.m.files.ReadAll(name).empty()) throw DosError(dos::kInputPastEnd, __LINE__, name);
+    if (ui.m.files.ReadAll(name).empty()) throw DosError(dos::kInputPastEnd, 0, name);
+    return true;
   } catch (const DosError& e) {
-    if (quiet) {
-      ui.not_found = true;
-      return;
-    }
+    if (quiet) return false;
     if (e.number != dos::kFileNotFound && e.number != dos::kInputPastEnd) throw;
     ui.m.Beep();
     PrintAt(ui, 22, 1, "*****FILE " + name + " IS NOT ON DISK");
-    ui.not_found = true;
+    return false;
   }
 }
 
-void ConfirmOverwrite(Ui& ui, std::string& name) {
-  ui.abandon = false;
+std::optional<std::string> ConfirmOverwrite(Ui& ui, std::string name) {
   for (;;) {
     try {
-      if (ui.m.files.ReadAll(name).empty()) return;
+      if (ui.m.files.ReadAll(name).empty()) return name;
     } catch (const DosError& e) {
-      if (e.number == dos::kFileNotFound) return;
+      if (e.number == dos::kFileNotFound) return name;
       throw;
     }
     ui.m.Beep();
     if (ui.message_row < 1 || ui.message_row > kRows) ui.message_row = 24;
     ShowPrompt(ui, "FILE " + name + " ALREADY EXISTS - OK TO OVERWRITE (Y/N)?");
     Key k = WaitKey(ui);
-    if (k.ch != 'N' && k.ch != 'n') return;
+    if (k.ch != 'N' && k.ch != 'n') return name;
     const std::string ask = "Please enter the new filename ";
     int col = ShowPrompt(ui, ask);
-    ui.box_top = ui.message_row;
-    ui.box_left = col + static_cast<int>(ask.size());
+    ui.box.top = ui.message_row;
+    ui.box.left = col + static_cast<int>(ask.size());
     std::string buffer(20, ' ');
     EditField(ui, buffer);
     auto [typed, length] = TrimField(buffer);
-    if (ui.esc_flag || length == 0) {
-      ui.abandon = true;
-      return;
-    }
+    if (ui.result.esc || length == 0) return std::nullopt;
     name = typed;
   }
 }
@@ -91,28 +84,23 @@ Listing PrintListing(Ui& ui, const std::string& pattern) {
   return Listing::kListed;
 }
 
-void ListDirectory(Ui& ui, bool asking) {
-  ui.listing_failed = false;
+bool ListDirectory(Ui& ui, bool asking) {
   Screen& s = ui.m.screen;
   if (!asking) {
-    if (PrintListing(ui, ui.listing_pattern) != Listing::kListed) {
-      ui.listing_failed = true;
-      return;
-    }
+    if (PrintListing(ui, ui.listing.pattern) != Listing::kListed) return false;
     s.PrintLine("Press any key to continue ....");
     WaitKey(ui);
-    return;
+    return true;
   }
   ClearScreenRow(ui, 21);
   s.Locate(21, 1);
-  AskAndList(ui, /*after_no_match=*/false);
+  return AskAndList(ui, /*after_no_match=*/false);
 }
 
-void AskAndList(Ui& ui, bool after_no_match) {
+bool AskAndList(Ui& ui, bool after_no_match) {
   Screen& s = ui.m.screen;
   for (;;) {
     if (after_no_match) {
-      ui.listing_failed = true;
       ui.m.Beep();
       s.PutText(21, 1, std::string(78, ' '), kNormal);
       s.PutText(21, 1, "NONE FOUND THAT FIT THAT DESCRIPTION", kNormal);
@@ -120,10 +108,10 @@ void AskAndList(Ui& ui, bool after_no_match) {
     }
     s.Print("Which files - use DOS conventions (A:*.* / *.CTL / etc.) ");
     std::string answer = ReadTypedLine(ui, 80);
-    if (answer.empty() || answer == "Q") return;
-    ui.listing_pattern = answer;
+    if (answer.empty() || answer == "Q") return !after_no_match;
+    ui.listing.pattern = answer;
     s.Clear();
-    if (PrintListing(ui, answer) != Listing::kNoMatch) return;
+    if (PrintListing(ui, answer) != Listing::kNoMatch) return true;
     after_no_match = true;
   }
 }

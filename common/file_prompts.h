@@ -1,6 +1,7 @@
 // File probes, the overwrite guard and the directory listing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,25 +9,27 @@
 
 namespace zolp {
 
-/// Opens the file and reads its first item. Sets ui.not_found when that
-/// fails. Quietly, any failure counts as not found; loudly, a missing file
-/// beeps and shows "*****FILE name IS NOT ON DISK" on row 22, and any other
-/// failure goes on to the general error handler.
-void ProbeFile(Ui& ui, const std::string& name, bool quiet);
+/// Opens the file and reads its first item; true when that worked. Quietly,
+/// any failure counts as not found; loudly, a missing file beeps and shows
+/// "*****FILE name IS NOT ON DISK" on row 22, and any other failure goes on
+/// to the general error handler.
+[[nodiscard]] bool ProbeFile(Ui& ui, const std::string& name, bool quiet);
 
 /// Asks before an existing, non-empty file is overwritten and lets the user
-/// type another name. Sets ui.abandon when the user gives up.
-void ConfirmOverwrite(Ui& ui, std::string& name);
+/// type another name. Returns the name to write (the one given or the one
+/// typed), or nothing when the user gave up.
+[[nodiscard]] std::optional<std::string> ConfirmOverwrite(Ui& ui, std::string name);
 
 /// With `asking` on, asks for a pattern first and lists it from row 1 of a
-/// cleared screen; otherwise lists ui.listing_pattern at the cursor and waits
-/// for a key. Sets ui.listing_failed when nothing matched.
-void ListDirectory(Ui& ui, bool asking);
+/// cleared screen; otherwise lists ui.listing.pattern at the cursor and waits
+/// for a key. Returns false when nothing was listed.
+bool ListDirectory(Ui& ui, bool asking);
 
 /// Asks "Which files - ..." at the cursor and lists the answer on a cleared
 /// screen, until a pattern lists something or the answer is empty or Q. With
 /// after_no_match on, it starts with the notice that nothing was found.
-void AskAndList(Ui& ui, bool after_no_match);
+/// Returns false when the last pattern tried listed nothing.
+bool AskAndList(Ui& ui, bool after_no_match);
 
 enum class Listing { kListed, kNoMatch, kFailed };
 

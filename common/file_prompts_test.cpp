@@ -29,8 +29,7 @@ TEST_F(PromptTest, ProbeTellsMissingAndEmptyFiles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     t.m.screen.Clear();
-    ProbeFile(ui, c.file, c.quiet);
-    EXPECT_EQ(ui.not_found, c.not_found);
+    EXPECT_EQ(ProbeFile(ui, c.file, c.quiet), !c.not_found);
     EXPECT_EQ(t.Text(22) == "*****FILE " + std::string(c.file) + " IS NOT ON DISK", c.notice);
   }
 }
@@ -38,25 +37,20 @@ TEST_F(PromptTest, ProbeTellsMissingAndEmptyFiles) {
 TEST_F(PromptTest, LoudProbeSendsOtherFailuresOn) {
   t.dir.Put("FULL.TXT", "x\r\n");
   t.files.FailOperation(1, EIO);
-  EXPECT_THROW(ProbeFile(ui, "FULL.TXT", false), DosError);
+  EXPECT_THROW((void)ProbeFile(ui, "FULL.TXT", false), DosError);
   t.files.FailOperation(1, EIO);
-  ProbeFile(ui, "FULL.TXT", true);
-  EXPECT_TRUE(ui.not_found);
+  EXPECT_FALSE(ProbeFile(ui, "FULL.TXT", true));
 }
 
 TEST_F(PromptTest, OverwriteAsksOnlyForAFileWithContent) {
   t.dir.Put("EMPTY.RPT", "");
-  std::string name = "EMPTY.RPT";
-  ConfirmOverwrite(ui, name);  // no key needed: an empty file is simply overwritten
-  EXPECT_FALSE(ui.abandon);
+  // No key needed: an empty file is simply overwritten.
+  EXPECT_EQ(ConfirmOverwrite(ui, "EMPTY.RPT"), "EMPTY.RPT");
   t.dir.Put("OLD.RPT", "report\r\n");
   for (char answer : {'Y', '\r', '\x1b'}) {
     SCOPED_TRACE(answer);
-    name = "OLD.RPT";
     t.term.Press(key::Char(answer));
-    ConfirmOverwrite(ui, name);
-    EXPECT_FALSE(ui.abandon);
-    EXPECT_EQ(name, "OLD.RPT");
+    EXPECT_EQ(ConfirmOverwrite(ui, "OLD.RPT"), "OLD.RPT");
   }
   EXPECT_NE(t.term.Row(24).find("FILE OLD.RPT ALREADY EXISTS - OK TO OVERWRITE (Y/N)?"),
             std::string::npos);
@@ -66,11 +60,8 @@ TEST_F(PromptTest, OverwriteNoTakesANewNameAndAsksAgainForAnExistingOne) {
   t.dir.Put("OLD.RPT", "report\r\n");
   t.dir.Put("OTHER.RPT", "report\r\n");
   ui.message_row = 24;
-  std::string name = "OLD.RPT";
   t.term.Type("nOTHER.RPT\rnNEW.RPT\r");
-  ConfirmOverwrite(ui, name);
-  EXPECT_FALSE(ui.abandon);
-  EXPECT_EQ(name, "NEW.RPT");
+  EXPECT_EQ(ConfirmOverwrite(ui, "OLD.RPT"), "NEW.RPT");
   EXPECT_EQ(t.term.beeps(), 2);
 }
 
@@ -78,10 +69,8 @@ TEST_F(PromptTest, OverwriteAbandonsOnEscapeOrAnEmptyName) {
   t.dir.Put("OLD.RPT", "report\r\n");
   for (const char* keys : {"n\x1b", "N\r"}) {
     SCOPED_TRACE(keys);
-    std::string name = "OLD.RPT";
     t.term.Type(keys);
-    ConfirmOverwrite(ui, name);
-    EXPECT_TRUE(ui.abandon);
+    EXPECT_EQ(ConfirmOverwrite(ui, "OLD.RPT"), std::nullopt);
   }
 }
 
@@ -89,11 +78,10 @@ TEST_F(PromptTest, DirectListingShowsNamesAndWaits) {
   t.dir.Put("MYPOOL.CRL", "x");
   t.dir.Put("sample.crl", "x");
   t.dir.Put("KVX.HLP", "x");
-  ui.listing_pattern = "*.CRL";
+  ui.listing.pattern = "*.CRL";
   t.m.screen.Locate(1, 1);
   t.term.Press(key::Char(' '));
-  ListDirectory(ui, /*asking=*/false);
-  EXPECT_FALSE(ui.listing_failed);
+  EXPECT_TRUE(ListDirectory(ui, /*asking=*/false));
   EXPECT_EQ(t.Text(1), "MYPOOL  .CRL    SAMPLE  .CRL");
   EXPECT_NE(t.Text(2).find("Bytes free"), std::string::npos);
   EXPECT_EQ(t.Text(3), "Press any key to continue ....");
@@ -102,8 +90,7 @@ TEST_F(PromptTest, DirectListingShowsNamesAndWaits) {
 TEST_F(PromptTest, AskingListingRetriesOnNoMatchAndStopsOnQ) {
   t.dir.Put("A.TXT", "x");
   t.term.Type("*.ZZZ\rQ\r");
-  ListDirectory(ui, /*asking=*/true);
-  EXPECT_TRUE(ui.listing_failed);
+  EXPECT_FALSE(ListDirectory(ui, /*asking=*/true));
   EXPECT_EQ(t.Text(21), "NONE FOUND THAT FIT THAT DESCRIPTION");
   EXPECT_EQ(t.Text(22), "Which files - use DOS conventions (A:*.* / *.CTL / etc.) Q");
   EXPECT_EQ(t.term.beeps(), 1);
@@ -116,7 +103,7 @@ TEST_F(PromptTest, AskingListingRetriesOnNoMatchAndStopsOnQ) {
   t.term.Type("*.txt\r");
   ListDirectory(ui, true);
   EXPECT_EQ(t.Text(1), "A       .TXT");
-  EXPECT_EQ(ui.listing_pattern, "*.txt");
+  EXPECT_EQ(ui.listing.pattern, "*.txt");
 }
 
 TEST_F(PromptTest, ListingFiveNamesToARow) {

@@ -58,7 +58,7 @@ void ShowHelp(Ui& ui) {
   FileSystem& files = ui.m.files;
   const ScreenImage before = screen.image();
   const int message_row = ui.message_row;
-  ui.help_showing = true;
+  ui.help.showing = true;
 
   std::string message;
   bool restore = true;
@@ -71,11 +71,11 @@ void ShowHelp(Ui& ui) {
   if (restore) {
     screen.Clear();
     try {
-      std::vector<std::string> lines = files.ReadLines(ui.help_file_name);
+      std::vector<std::string> lines = files.ReadLines(ui.help.file_name);
       for (const std::string& line : lines) screen.PrintLine(ExpandTabs(line));
       message = ui.key_prompt;
     } catch (const DosError&) {
-      message = "Help file " + ui.help_file_name + " not on disk - " + ui.key_prompt;
+      message = "Help file " + ui.help.file_name + " not on disk - " + ui.key_prompt;
     }
   }
 
@@ -99,7 +99,7 @@ void ShowHelp(Ui& ui) {
     } catch (const DosError&) {
     }
   }
-  ui.help_showing = false;
+  ui.help.showing = false;
 }
 
 }  // namespace zolp

@@ -11,7 +11,7 @@ namespace zolp {
 /// The screen is parked here while help is shown, then the file is removed.
 inline constexpr const char* kScreenSaveFile = "tmqSCR.TMP";
 
-/// Shows ui.help_file_name and returns with the earlier screen restored.
+/// Shows ui.help.file_name and returns with the earlier screen restored.
 void ShowHelp(Ui& ui);
 
 /// The screen-save file's layout: 25 x 80 pairs of character and attribute

@@ -68,8 +68,8 @@ TEST_F(HelpTest, NoRoomForTheScreenImageShowsNoHelpAndKeepsTheScreen) {
 
 TEST_F(HelpTest, F1InAFieldComesBackToTheSameCell) {
   t.dir.Put("KVX.HLP", "Help\r\n");
-  ui.box_top = 12;
-  ui.box_left = 36;
+  ui.box.top = 12;
+  ui.box.left = 36;
   std::string buffer(8, ' ');
   t.term.Press({key::Char('A'), key::Char('B'), key::Ext(key::kF1), key::Char(' '), key::Char('C'),
                 key::Char('\r')});

@@ -12,9 +12,9 @@ struct MenuTest : ::testing::Test {
   Ui ui{t.m};
   void SetUp() override {
     ui.SetItems({"PREPARE", "GENERATE", "PRINT", "System"});
-    ui.box_top = 6;
-    ui.box_left = 23;
-    ui.box_lines = 4;
+    ui.box.top = 6;
+    ui.box.left = 23;
+    ui.box.lines = 4;
     ListItems(ui);
   }
   int PointerRow() const {
@@ -33,9 +33,9 @@ TEST_F(MenuTest, ListsItemsAfterOneBlank) {
 TEST_F(MenuTest, SpaceMarksAndEndsInSingleSelectionMode) {
   t.term.Press({key::Ext(key::kDown), key::Char(' ')});
   PointerSelect(ui);
-  EXPECT_EQ(ui.chosen_index, 2);
-  EXPECT_TRUE(ui.selection_marks[2]);
-  EXPECT_EQ(ui.last_chosen_text, "GENERATE");
+  EXPECT_EQ(ui.result.chosen_index, 2);
+  EXPECT_TRUE(ui.list.marks[2]);
+  EXPECT_EQ(ui.result.chosen_text, "GENERATE");
   EXPECT_EQ(t.m.screen.At(7, 24).attr, kReverse);
   EXPECT_EQ(PointerRow(), 7);
 }
@@ -43,21 +43,21 @@ TEST_F(MenuTest, SpaceMarksAndEndsInSingleSelectionMode) {
 TEST_F(MenuTest, EnterFirstEndsWithNothingMarkedAndErasesThePointer) {
   t.term.Press(key::Char('\r'));
   PointerSelect(ui);
-  EXPECT_EQ(ui.chosen_index, 1);
-  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(ui.selection_marks[i]);
+  EXPECT_EQ(ui.result.chosen_index, 1);
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(ui.list.marks[i]);
   EXPECT_EQ(PointerRow(), 0);
 }
 
 TEST_F(MenuTest, ToggleModeEndsOnEnterWithTheMarksKept) {
-  ui.single_selection = false;
+  ui.list.single_selection = false;
   t.term.Press({key::Char(' '), key::Ext(key::kDown), key::Char(' '), key::Char(' '),
                 key::Ext(key::kDown), key::Char(' '), key::Char('\t')});
   PointerSelect(ui);
-  EXPECT_TRUE(ui.selection_marks[1]);
-  EXPECT_FALSE(ui.selection_marks[2]);
-  EXPECT_TRUE(ui.selection_marks[3]);
-  EXPECT_TRUE(ui.tab_flag);
-  EXPECT_EQ(ui.last_chosen_text, "PRINT");
+  EXPECT_TRUE(ui.list.marks[1]);
+  EXPECT_FALSE(ui.list.marks[2]);
+  EXPECT_TRUE(ui.list.marks[3]);
+  EXPECT_TRUE(ui.result.tab);
+  EXPECT_EQ(ui.result.chosen_text, "PRINT");
 }
 
 TEST_F(MenuTest, MovesBeyondTheEndsBeep) {
@@ -65,8 +65,8 @@ TEST_F(MenuTest, MovesBeyondTheEndsBeep) {
                 key::Ext(key::kDown), key::Ext(key::kDown), key::Char('\x1b')});
   PointerSelect(ui);
   EXPECT_EQ(t.term.beeps(), 2);
-  EXPECT_EQ(ui.chosen_index, 4);
-  EXPECT_TRUE(ui.esc_flag);
+  EXPECT_EQ(ui.result.chosen_index, 4);
+  EXPECT_TRUE(ui.result.esc);
 }
 
 TEST_F(MenuTest, ALetterJumpsToTheNextItemCyclically) {
@@ -81,36 +81,36 @@ TEST_F(MenuTest, ALetterJumpsToTheNextItemCyclically) {
                {"only match is the current item", 4, 's', 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui.start_item = c.start;
+    ui.list.start_item = c.start;
     t.term.Press({key::Char(c.letter), key::Char('\r')});
     PointerSelect(ui);
-    EXPECT_EQ(ui.chosen_index, c.expected);
-    EXPECT_EQ(ui.start_item, 1);
+    EXPECT_EQ(ui.result.chosen_index, c.expected);
+    EXPECT_EQ(ui.list.start_item, 1);
   }
 }
 
 TEST_F(MenuTest, LettersMatchTheItemsAsWritten) {
   ui.SetItems({"dog", "Dog", "cat"});
-  ui.box_lines = 3;
+  ui.box.lines = 3;
   t.term.Press({key::Char('d'), key::Char('\r')});
   PointerSelect(ui);
-  EXPECT_EQ(ui.chosen_index, 2);  // the key counts as D, the item "dog" does not
+  EXPECT_EQ(ui.result.chosen_index, 2);  // the key counts as D, the item "dog" does not
 }
 
 TEST_F(MenuTest, AnEmptyListStillTakesItsKeys) {
   ui.SetItems({});
   t.term.Press({key::Char(' '), key::Char('x'), key::Ext(key::kDown), key::Char('\x1b')});
-  ui.single_selection = false;
+  ui.list.single_selection = false;
   PointerSelect(ui);
-  EXPECT_TRUE(ui.esc_flag);
+  EXPECT_TRUE(ui.result.esc);
 }
 
 TEST_F(MenuTest, FunctionKeyEndsAndIsRecorded) {
   t.term.Press({key::Ext(key::kDown), key::Ext(key::F(5))});
   PointerSelect(ui);
-  EXPECT_TRUE(ui.function_key_flags[5]);
-  EXPECT_TRUE(ui.function_key_end_flag);
-  EXPECT_EQ(ui.chosen_index, 2);
+  EXPECT_TRUE(ui.result.function_keys[5]);
+  EXPECT_TRUE(ui.result.function_key_end);
+  EXPECT_EQ(ui.result.chosen_index, 2);
 }
 
 }  // namespace

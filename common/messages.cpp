@@ -39,36 +39,42 @@ void ClearRow(Ui& ui) {
 }
 
 int ShowPrompt(Ui& ui, std::string_view text) {
-  int row = MessageRow(ui);
+  return PromptAt(ui, MessageRow(ui), text);
+}
+
+int PromptAt(Ui& ui, int row, std::string_view text) {
   ClearScreenRow(ui, row);
   int col = CentredColumn(static_cast<int>(text.size()));
   Screen& s = ui.m.screen;
   s.PutText(row, col, Fit(row, col, text), kReverse);
   s.SetAttr(kNormal);
-  if (text != ui.key_prompt && !ui.keep_cursor) {
+  if (text != ui.key_prompt && !ui.field.keep_cursor) {
     int len = static_cast<int>(text.size());
     int cursor = RoundHalfEven((80 - len) / 2.0 + len + 1);
     s.Locate(row, std::min(cursor, row == kRows ? kCols - 1 : kCols));
     s.ShowCursor(true);
-  } else if (!ui.keep_cursor) {
+  } else if (!ui.field.keep_cursor) {
     s.ShowCursor(false);
   }
-  ui.keep_cursor = false;
+  ui.field.keep_cursor = false;
   return col;
 }
 
 int ShowMessage(Ui& ui, std::string_view text) {
-  int row = MessageRow(ui);
+  return MessageAt(ui, MessageRow(ui), text);
+}
+
+int MessageAt(Ui& ui, int row, std::string_view text) {
   int col = CentredColumn(static_cast<int>(text.size()));
   ui.m.screen.PutText(row, col, Fit(row, col, text), kNormal);
-  ui.keep_cursor = false;
+  ui.field.keep_cursor = false;
   return col;
 }
 
 void ShowAtLeft(Ui& ui, std::string_view text) {
   int row = MessageRow(ui);
   ui.m.screen.PutText(row, 1, Fit(row, 1, text), kNormal);
-  ui.keep_cursor = false;
+  ui.field.keep_cursor = false;
 }
 
 void PrintAt(Ui& ui, int row, int col, std::string_view text) {
@@ -78,11 +84,11 @@ void PrintAt(Ui& ui, int row, int col, std::string_view text) {
 }
 
 Key WaitKey(Ui& ui) {
-  ui.esc_flag = false;
+  ui.result.esc = false;
   for (;;) {
     Key k = ui.m.GetKey();
     if (k.extended() && k.scan == key::kF1) {
-      if (ui.help_showing) continue;
+      if (ui.help.showing) continue;
       int row = ui.m.screen.cursor_row(), col = ui.m.screen.cursor_col();
       ShowHelp(ui);
       ui.m.screen.Locate(row, col);
@@ -90,12 +96,12 @@ Key WaitKey(Ui& ui) {
       continue;
     }
     if (k.extended() && k.scan > key::kF1 && k.scan <= key::kF10) {
-      ui.function_key_flags[k.scan - key::kF1 + 1] = true;
-      ui.function_key_end_flag = true;
+      ui.result.function_keys[k.scan - key::kF1 + 1] = true;
+      ui.result.function_key_end = true;
       continue;
     }
-    ui.last_key = k;
-    ui.esc_flag = !k.extended() && k.ch == key::kEscape;
+    ui.result.last_key = k;
+    ui.result.esc = !k.extended() && k.ch == key::kEscape;
     return k;
   }
 }

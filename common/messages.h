@@ -17,6 +17,9 @@ int CentredColumn(int length);
 int ShowPrompt(Ui& ui, std::string_view text);
 /// Shows text centred on the message row in normal video without clearing.
 int ShowMessage(Ui& ui, std::string_view text);
+/// ShowPrompt / ShowMessage on a given row; the message row stays as it is.
+int PromptAt(Ui& ui, int row, std::string_view text);
+int MessageAt(Ui& ui, int row, std::string_view text);
 /// Shows text from column 1 of the message row without clearing.
 void ShowAtLeft(Ui& ui, std::string_view text);
 /// Blanks the message row: 80 blanks, or 79 on row 25.
@@ -26,6 +29,20 @@ void ClearScreenRow(Ui& ui, int row);
 /// Prints text at a place in normal colours and leaves the cursor after it.
 void PrintAt(Ui& ui, int row, int col, std::string_view text);
 
+/// Makes `row` the message row for as long as the guard lives, and puts the
+/// old one back when it ends, also when an error passes through.
+class MessageRowFor {
+ public:
+  MessageRowFor(Ui& ui, int row) : ui_(ui), saved_(ui.message_row) { ui.message_row = row; }
+  ~MessageRowFor() { ui_.message_row = saved_; }
+  MessageRowFor(const MessageRowFor&) = delete;
+  MessageRowFor& operator=(const MessageRowFor&) = delete;
+
+ private:
+  Ui& ui_;
+  int saved_;
+};
+
 /// Waits for one key (F1 shows help, F2-F10 are recorded and the wait goes
 /// on) and keeps it as last_key; sets esc_flag for Escape.
 Key WaitKey(Ui& ui);
@@ -33,19 +50,5 @@ Key WaitKey(Ui& ui);
 /// Reads a line typed at the cursor, echoed in bright white, ended by Enter;
 /// Backspace erases, Escape gives the empty line.
 std::string ReadTypedLine(Ui& ui, int max_length);
-
-}  // namespace zolp
-
-namespace zolp {
-
-/// ShowPrompt / ShowMessage on a given row, which becomes the message row.
-inline int PromptAt(Ui& ui, int row, std::string_view text) {
-  ui.message_row = row;
-  return ShowPrompt(ui, text);
-}
-inline int MessageAt(Ui& ui, int row, std::string_view text) {
-  ui.message_row = row;
-  return ShowMessage(ui, text);
-}
 
 }  // namespace zolp

@@ -65,13 +65,13 @@ TEST(WaitKey, RecordsFunctionKeysAndKeepsWaiting) {
   t.term.Press({key::Ext(key::F(3)), key::Ext(key::F(10)), key::Char('\x1b')});
   Key k = WaitKey(ui);
   EXPECT_EQ(k.ch, key::kEscape);
-  EXPECT_TRUE(ui.esc_flag);
-  EXPECT_TRUE(ui.function_key_flags[3]);
-  EXPECT_TRUE(ui.function_key_flags[10]);
-  EXPECT_TRUE(ui.function_key_end_flag);
+  EXPECT_TRUE(ui.result.esc);
+  EXPECT_TRUE(ui.result.function_keys[3]);
+  EXPECT_TRUE(ui.result.function_keys[10]);
+  EXPECT_TRUE(ui.result.function_key_end);
   t.term.Press(key::Ext(key::kUp));
   EXPECT_EQ(WaitKey(ui), key::Ext(key::kUp));
-  EXPECT_FALSE(ui.esc_flag);
+  EXPECT_FALSE(ui.result.esc);
 }
 
 TEST(ReadTypedLine, EchoesInBrightAndErasesWithBackspace) {

@@ -6,47 +6,36 @@
 
 namespace zolp {
 
-void ChooseOutput(Ui& ui) {
+std::optional<OutputTarget> ChooseOutput(Ui& ui) {
   const int row = ui.prompt_row == 0 ? 24 : ui.prompt_row;
+  MessageRowFor on_row(ui, row);
   for (;;) {
-    ui.abandon = false;
-    ui.output_target = kScreenTarget;
-    ui.message_row = row;
     ShowPrompt(ui, "Direct output to Screen, Printer, or File (S/P/F) ");
-    ui.to_screen = ui.to_printer = ui.to_file = false;
     Key k = WaitKey(ui);
-    if (ui.esc_flag) {
-      ui.abandon = true;
-      return;
-    }
+    if (ui.result.esc) return std::nullopt;
     char c = k.extended() ? 0 : static_cast<char>(k.ch);
-    if (c == key::kEnter || c == 's' || c == 'S') {
-      ui.to_screen = true;
-    } else if (c == 'p' || c == 'P') {
-      ui.output_target = kPrinterTarget;
-      ui.to_printer = true;
+    OutputTarget target = OutputTarget::Screen();
+    if (c == 'p' || c == 'P') {
+      target = OutputTarget::Printer();
     } else if (c == 'f' || c == 'F') {
-      ui.to_file = true;
       ClearRow(ui);
       const std::string ask = "Enter the name of the file for output ";
       PrintAt(ui, row, 1, ask);
       ui.m.screen.ShowCursor(true);
-      ui.box_top = row;
-      ui.box_left = static_cast<int>(ask.size()) + 1;
+      ui.box.top = row;
+      ui.box.left = static_cast<int>(ask.size()) + 1;
       std::string buffer(30, ' ');
       EditField(ui, buffer);
-      if (ui.esc_flag) continue;
+      if (ui.result.esc) continue;
       auto [name, length] = TrimField(buffer);
       if (length == 0) continue;
-      ConfirmOverwrite(ui, name);
-      if (ui.abandon) continue;
-      ui.output_target = name;
-    } else {
-      ui.to_screen = true;
+      std::optional<std::string> confirmed = ConfirmOverwrite(ui, name);
+      if (!confirmed) continue;
+      target = OutputTarget::File(*confirmed);
     }
-    ui.last_output_target = ui.output_target;
+    ui.output.last_target = target.name;
     ClearRow(ui);
-    return;
+    return target;
   }
 }
 

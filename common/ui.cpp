@@ -3,10 +3,10 @@
 namespace zolp {
 
 void Ui::SetItems(const std::vector<std::string>& texts) {
-  items.assign(1, "");
-  items.insert(items.end(), texts.begin(), texts.end());
-  item_count = static_cast<int>(texts.size());
-  selection_marks.assign(texts.size() + 1, false);
+  list.items.assign(1, "");
+  list.items.insert(list.items.end(), texts.begin(), texts.end());
+  list.count = static_cast<int>(texts.size());
+  list.marks.assign(texts.size() + 1, false);
 }
 
 }  // namespace zolp

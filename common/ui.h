@@ -1,5 +1,7 @@
 // The settings and result flags the shared screen routines work with: one set
 // per program, set by the calling screen before a call and read after it.
+// Routines that answer a question return the answer; a flag is kept here only
+// where a later routine reads it.
 #pragma once
 
 #include <array>
@@ -26,55 +28,65 @@ struct Ui {
   int prompt_row = 25;
   std::string key_prompt = kKeyPrompt;
 
-  // The current box or field: inner top row, left column, width, lines.
-  int box_top = 1, box_left = 2, box_width = 1, box_lines = 1;
+  /// The current box or field: inner top row, left column, width, lines.
+  struct Box {
+    int top = 1, left = 2, width = 1, lines = 1;
+  } box;
 
-  // The current list, items numbered from 1 (index 0 unused).
-  int item_count = 0;
-  std::vector<std::string> items{""};
-  std::vector<bool> selection_marks{false};
-  int start_item = 1;
-  bool single_selection = true;
-  bool item_prefix = true;
-  bool highlight_marks = false;
+  /// The current list, items numbered from 1 (index 0 unused).
+  struct List {
+    int count = 0;
+    std::vector<std::string> items{""};
+    std::vector<bool> marks{false};  ///< selection marks
+    int start_item = 1;
+    bool single_selection = true;
+    bool item_prefix = true;
+    bool highlight_marks = false;
+  } list;
 
-  // Field editing.
-  bool uppercase_input = false;
-  bool form_mode = false;
-  bool keep_cursor = false;
+  /// Field editing.
+  struct Field {
+    bool uppercase = false;   ///< letters typed become capitals
+    bool form_mode = false;   ///< Up and Down leave the field (a form of several fields)
+    bool keep_cursor = false;  ///< the next message leaves the cursor where it is
+  } field;
 
-  // Results.
-  bool esc_flag = false;
-  bool tab_flag = false;
-  bool up_flag = false;
-  std::array<bool, 11> function_key_flags{};  ///< entries 1-10 for F1-F10
-  bool function_key_end_flag = false;
-  int chosen_index = 0;
-  std::string last_chosen_text;
-  Key last_key;
+  /// What the last menu, field or key wait ended with; each routine clears
+  /// the flags it sets when it starts.
+  struct Results {
+    bool esc = false;
+    bool tab = false;
+    bool up = false;
+    std::array<bool, 11> function_keys{};  ///< entries 1-10 for F1-F10
+    bool function_key_end = false;
+    int chosen_index = 0;
+    std::string chosen_text;
+    Key last_key;
+  } result;
 
-  // Help viewer.
-  std::string help_file_name = "KVX.HLP";
-  bool help_showing = false;
+  /// Help viewer.
+  struct Help {
+    std::string file_name = "KVX.HLP";
+    bool showing = false;
+  } help;
 
-  // File prompts and directory listing.
-  bool not_found = false;
-  bool abandon = false;
-  std::string listing_pattern;
-  bool listing_failed = false;
+  /// Directory listing: the pattern last listed.
+  struct Listing {
+    std::string pattern;
+  } listing;
 
-  // Output direction.
-  std::string output_target = "SCRN:";
-  bool to_screen = false, to_printer = false, to_file = false;
-  std::string last_output_target;
+  /// Output direction: the target of the last successful choice.
+  struct Output {
+    std::string last_target;
+  } output;
 
   ColourTable colours{0, 7, 7, 7, 7, 7, 7, 7};
 
   /// Loads a list: texts become items 1..n and every mark is cleared.
   void SetItems(const std::vector<std::string>& texts);
   void ClearFunctionKeys() {
-    function_key_flags.fill(false);
-    function_key_end_flag = false;
+    result.function_keys.fill(false);
+    result.function_key_end = false;
   }
 };
 

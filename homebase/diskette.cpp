@@ -59,16 +59,16 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
       ClearScreenRow(ui, 22);
       MessageAt(ui, 22, "No draft exists for this league and setup file - " + ui.key_prompt);
       WaitKey(ui);
-      if (ui.esc_flag) return std::nullopt;
+      if (ui.result.esc) return std::nullopt;
       fresh = true;
       continue;
     }
     MessageAt(ui, 22, "Available drafts are shown up at the top - do not enter the extension");
 
-    ui.uppercase_input = false;
+    ui.field.uppercase = false;
     std::string buffer(8, ' ');
     EditBoxedField(ui, 12, 36, 7, buffer);
-    if (ui.esc_flag) return std::nullopt;
+    if (ui.result.esc) return std::nullopt;
     auto [text, length] = TrimField(buffer);
     if (length == 0) {
       fresh = true;
@@ -84,8 +84,7 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
     progress.file = draft;
     // A drive or directory in the name would not make a name on the diskette.
     bool plain = text.find_first_of(":\\/") == std::string::npos;
-    if (plain) ProbeFile(ui, draft, /*quiet=*/true);
-    if (!plain || ui.not_found) {
+    if (!plain || !ProbeFile(ui, draft, /*quiet=*/true)) {
       ClearScreenRow(ui, 18);
       MessageAt(ui, 18, "No draft named " + draft + " exists on this diskette - please try again");
       continue;
@@ -128,7 +127,7 @@ char AskDrive(Ui& ui) {
     s.ShowCursor(true);
     Key k = WaitKey(ui);
     refused = false;
-    if (ui.esc_flag) {
+    if (ui.result.esc) {
       s.Clear();
       PromptAt(ui, 24, "You pressed the Escape key. Want to exit this module (Y/N) ");
       Key answer = WaitKey(ui);
@@ -192,8 +191,7 @@ void Submit(Homebase& hb, Progress& progress) {
   Ui& ui = hb.ui;
   std::optional<std::string> draft = ChooseDraft(ui, progress);
   if (!draft) return;
-  ProbeFile(ui, kPlayerBaseName, /*quiet=*/true);
-  if (ui.not_found) {
+  if (!ProbeFile(ui, kPlayerBaseName, /*quiet=*/true)) {
     PromptAt(ui, 24, "Master file not in this directory - " + ui.key_prompt);
     WaitKey(ui);
     return;
@@ -206,8 +204,7 @@ void Submit(Homebase& hb, Progress& progress) {
   for (const std::string& name :
        {std::string(kSerialFile), hb.setup_name + kSetupExtension, std::string(kPlayerBaseName), *draft}) {
     progress.file = name;
-    ProbeFile(ui, name, /*quiet=*/true);
-    if (ui.not_found) {
+    if (!ProbeFile(ui, name, /*quiet=*/true)) {
       PromptAt(ui, 24, name + " could not be copied - " + ui.key_prompt);
       WaitKey(ui);
       return;

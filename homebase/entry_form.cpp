@@ -70,7 +70,7 @@ void RunEntryForm(Homebase& hb) {
   Screen& s = ui.m.screen;
   ui.prompt_row = 25;
   ui.message_row = 25;
-  ui.single_selection = true;
+  ui.list.single_selection = true;
   s.Clear();
   hb.setup_missing = false;
   const std::string file = hb.setup_name + kSetupExtension;
@@ -78,8 +78,7 @@ void RunEntryForm(Homebase& hb) {
   // Form field k is line k + 1 of the setup file.
   std::string values[kFields + 1];
 
-  ProbeFile(ui, file, /*quiet=*/true);
-  const bool existing = !ui.not_found;
+  const bool existing = ProbeFile(ui, file, /*quiet=*/true);
   if (existing) {
     record = ReadSetupRecord(ui.m.files, file);
     for (int k = 1; k <= kFields; ++k) values[k] = record.line[k + 1];
@@ -90,30 +89,30 @@ void RunEntryForm(Homebase& hb) {
   bool save = true;
   for (bool editing = true; editing;) {
     ShowForm(ui, hb.setup_name, values, existing);
-    ui.form_mode = true;
+    ui.field.form_mode = true;
     bool escaped = false;
     for (int k = 1; k <= kFields && !escaped;) {
       const FormField& field = kForm[k - 1];
       for (int row = 20; row <= 24; ++row) ClearScreenRow(ui, row);
-      ui.uppercase_input = k == kStateField;
+      ui.field.uppercase = k == kStateField;
       MessageAt(ui, 24, field.help);
       if (existing) PromptAt(ui, 25, "Press ESCape when everything is as you want it");
       // A new form shows fill characters where nothing has been typed yet;
       // a value typed earlier stays in view when the user comes back to it.
       std::string buffer = FieldBuffer(values[k], field.width, !existing);
       s.PutText(k + 2, FieldColumn(k), buffer, kNormal);
-      ui.box_top = k + 2;
-      ui.box_left = FieldColumn(k);
-      ui.box_width = field.width;
+      ui.box.top = k + 2;
+      ui.box.left = FieldColumn(k);
+      ui.box.width = field.width;
       EditField(ui, buffer);
-      ui.uppercase_input = false;
+      ui.field.uppercase = false;
       int next = k;
-      if (ui.esc_flag) {
+      if (ui.result.esc) {
         ClearScreenRow(ui, 24);
         escaped = true;
-      } else if (ui.tab_flag) {
+      } else if (ui.result.tab) {
         next = k + 1;
-      } else if (ui.up_flag) {
+      } else if (ui.result.up) {
         next = k > 1 ? k - 1 : 1;
       } else {
         auto [text, length] = TrimField(buffer);
@@ -125,7 +124,7 @@ void RunEntryForm(Homebase& hb) {
       s.PutText(k + 2, FieldColumn(k), values[k], kNormal);
       k = next;
     }
-    ui.form_mode = false;
+    ui.field.form_mode = false;
     editing = false;
     if (!escaped) break;
 
@@ -135,7 +134,7 @@ void RunEntryForm(Homebase& hb) {
              existing ? "Return to menu (saving) or ESCape w/o saving (R/Esc)"
                       : "You haven't finished! - (M)ain menu or (T)ry again");
     Key k = WaitKey(ui);
-    if (ui.esc_flag) return;
+    if (ui.result.esc) return;
     if (k.ch == 'T' || k.ch == 't') {
       hb.shared_setup_file_name.clear();
       editing = true;

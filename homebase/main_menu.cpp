@@ -93,30 +93,30 @@ HandOverRequest RunMainMenu(Homebase& hb) {
     }
     ui.SetItems(texts);
     PromptAt(ui, ui.prompt_row,
-             ui.single_selection
+             ui.list.single_selection
                  ? "Use F1 for help : (Esc)ape to exit : Space bar to select"
                  : "Use F1 for help : (Esc)ape to exit : Space Bar to select : ENTER to confirm");
     if (!hb.shared_setup_file_name.empty()) {
       MessageAt(ui, 20, "Current setup filename is: " + hb.setup_name);
     }
     ui.message_row = ui.prompt_row;
-    ui.box_left = (80 - static_cast<int>(width)) / 2;
-    ui.box_top = 6;
-    ui.box_width = static_cast<int>(width) + 1;
-    ui.box_lines = ui.item_count;
-    DrawBox(s, ui.box_top, ui.box_left, ui.box_width, ui.box_lines, ui.colours[2]);
+    ui.box.left = (80 - static_cast<int>(width)) / 2;
+    ui.box.top = 6;
+    ui.box.width = static_cast<int>(width) + 1;
+    ui.box.lines = ui.list.count;
+    DrawBox(s, ui.box.top, ui.box.left, ui.box.width, ui.box.lines, ui.colours[2]);
     ListItems(ui);
     PointerSelect(ui);
-    if (ui.esc_flag) return SayFarewell(hb);
+    if (ui.result.esc) return SayFarewell(hb);
 
     int chosen = 0;
-    for (int i = 1; i <= ui.item_count && !chosen; ++i) {
-      if (ui.selection_marks[i]) chosen = i;
+    for (int i = 1; i <= ui.list.count && !chosen; ++i) {
+      if (ui.list.marks[i]) chosen = i;
     }
     if (chosen == 0) {
       ui.m.Beep();
       ShowPrompt(ui, "Please use the space bar to make a selection - " + ui.key_prompt);
-      ui.start_item = ui.chosen_index;
+      ui.list.start_item = ui.result.chosen_index;
       WaitKey(ui);
       ClearRow(ui);
       continue;
@@ -155,13 +155,13 @@ HandOverRequest RunHomebase(Machine& m, const std::string& setup_file_name) {
   Ui& ui = hb.ui;
   hb.shared_setup_file_name = setup_file_name;
   try {
-    ui.start_item = 1;
-    ui.single_selection = true;
+    ui.list.start_item = 1;
+    ui.list.single_selection = true;
     ui.key_prompt = kKeyPrompt;
     ui.prompt_row = 25;
     ui.message_row = 24;
     ui.colours = ColourTable{0, 7, 7, 7, 7, 7, 7, 7};
-    ui.help_file_name = "KVX.HLP";
+    ui.help.file_name = "KVX.HLP";
     ReadColourFile(m.files, ui.colours);
     m.screen.Clear();
     ui.message_row = ui.prompt_row;

@@ -29,7 +29,7 @@ bool PrinterFault(Ui& ui) {
   WaitKey(ui);
   ClearScreenRow(ui, 22);
   s.Locate(row, col);
-  return !ui.esc_flag;
+  return !ui.result.esc;
 }
 
 enum class Sent { kYes, kFault, kFaultEscape };
@@ -46,7 +46,7 @@ bool PageStop(Ui& ui, FileOutput& out, const std::string& text) {
   const int row = s.cursor_row(), col = s.cursor_col();
   ShowPrompt(ui, text);
   WaitKey(ui);
-  if (ui.esc_flag) {
+  if (ui.result.esc) {
     out.stopped_at_prompt = true;
     return false;
   }
@@ -121,13 +121,13 @@ std::optional<std::string> AskFileName(Ui& ui, const std::string& verb) {
     PrintAt(ui, 21, 1, "  (Press Esc to back up, ENTER for directory)");
     ui.message_row = 24;
 
-    ui.box_top = 20;
-    ui.box_left = 35;
-    ui.box_width = 20;
-    ui.box_lines = 1;
+    ui.box.top = 20;
+    ui.box.left = 35;
+    ui.box.width = 20;
+    ui.box.lines = 1;
     std::string buffer(20, ' ');
     EditField(ui, buffer);
-    if (ui.esc_flag) {
+    if (ui.result.esc) {
       ClearScreenRow(ui, 21);
       return std::nullopt;
     }
@@ -140,8 +140,7 @@ std::optional<std::string> AskFileName(Ui& ui, const std::string& verb) {
       ListDirectory(ui, /*asking=*/false);
       continue;
     }
-    ProbeFile(ui, name, /*quiet=*/false);
-    if (ui.not_found) {
+    if (!ProbeFile(ui, name, /*quiet=*/false)) {
       clear_message_row = false;  // the notice on row 22 stays in sight
       continue;
     }
@@ -199,7 +198,7 @@ void RunPrintQueue(Homebase& hb) {
     }
     PrintAt(ui, 21, 1, "Add more files to queue (Y/N)? ");
     Key k = WaitKey(ui);
-    if (ui.esc_flag) return;
+    if (ui.result.esc) return;
     if (k.ch == 'N' || k.ch == 'n') break;
     out.more_files = true;
   }
@@ -236,7 +235,7 @@ void RunPrintQueue(Homebase& hb) {
   ui.m.Beep();
   PrintAt(ui, 21, 1, "Want to delete this(these) file(s) (N/Y) ");
   Key k = WaitKey(ui);
-  if (ui.esc_flag) return;
+  if (ui.result.esc) return;
   ClearScreenRow(ui, 21);
   if (k.ch != 'Y' && k.ch != 'y') return;
   for (const std::string& name : queue) {

@@ -60,12 +60,12 @@ bool ChooseSetupFile(Homebase& hb) {
     fresh = list = false;
     ShowSetupHelp(hb);
 
-    ui.uppercase_input = true;
+    ui.field.uppercase = true;
     std::string buffer(8, ' ');
     EditBoxedField(ui, 12, 36, ui.colours[3], buffer);
-    ui.uppercase_input = false;
+    ui.field.uppercase = false;
 
-    if (ui.esc_flag) {
+    if (ui.result.esc) {
       if (!hb.name_entered) {
         for (int row = 20; row <= 24; ++row) ClearScreenRow(ui, row);
         return false;
@@ -73,8 +73,7 @@ bool ChooseSetupFile(Homebase& hb) {
       if (!hb.shared_setup_file_name.empty()) {
         // Backing out keeps the current setup; a new one that was never saved
         // is still missing, and the modules must go on waiting for it.
-        ProbeFile(ui, hb.shared_setup_file_name, /*quiet=*/true);
-        hb.setup_missing = ui.not_found;
+        hb.setup_missing = !ProbeFile(ui, hb.shared_setup_file_name, /*quiet=*/true);
         return true;
       }
       ui.m.Beep();
@@ -105,8 +104,7 @@ bool ChooseSetupFile(Homebase& hb) {
       hb.last_setup_file = candidate;
     }
 
-    ProbeFile(ui, candidate, /*quiet=*/true);
-    if (!ui.not_found) {
+    if (ProbeFile(ui, candidate, /*quiet=*/true)) {
       hb.shared_setup_file_name = candidate;
       hb.setup_name = candidate.substr(0, candidate.find('.'));
       return true;

@@ -37,12 +37,12 @@ void ListFiles(Ui& ui) {
   s.Locate(20, 40);
   s.ShowCursor(true);
   Key k = WaitKey(ui);
-  if (ui.esc_flag) return;
+  if (ui.result.esc) return;
   if (!k.extended() && k.ch >= 32)
     s.PutText(20, 40, std::string(1, static_cast<char>(k.ch)), kNormal);
   if (!k.extended() && (k.ch == key::kEnter || k.ch == 'A' || k.ch == 'a')) {
     s.Clear();
-    ui.listing_pattern = "*.*";
+    ui.listing.pattern = "*.*";
     ListDirectory(ui, /*asking=*/false);
     return;
   }
@@ -104,7 +104,7 @@ void ChooseColours(Ui& ui) {
       "Choose a color for the 4th Working Boxes (1-15) ",
   };
   Screen& s = ui.m.screen;
-  ui.form_mode = true;
+  ui.field.form_mode = true;
   s.Clear();
   ReadColourFile(ui.m.files, ui.colours);
   for (int n = 1; n <= 4; ++n) ShowBoxColour(ui, n);
@@ -118,22 +118,22 @@ void ChooseColours(Ui& ui) {
   while (n >= 1 && n <= 4) {
     ClearScreenRow(ui, 14);
     const std::string question = kQuestions[n];
-    ui.box_top = 14;
-    ui.box_left = MessageAt(ui, 14, question) + static_cast<int>(question.size());
-    ui.box_width = 3;
-    ui.box_lines = 1;
+    ui.box.top = 14;
+    ui.box.left = MessageAt(ui, 14, question) + static_cast<int>(question.size());
+    ui.box.width = 3;
+    ui.box.lines = 1;
     std::string answer(3, ' ');
     for (;;) {
       EditField(ui, answer);
-      if (ui.esc_flag) {
+      if (ui.result.esc) {
         n = 0;
         break;
       }
-      if (ui.up_flag) {
+      if (ui.result.up) {
         --n;  // above the first question: done
         break;
       }
-      if (ui.tab_flag) {
+      if (ui.result.tab) {
         ++n;
         break;
       }
@@ -149,7 +149,7 @@ void ChooseColours(Ui& ui) {
   }
   // Written even when nothing changed: the "Y" says the chooser has run.
   WriteColourFile(ui.m.files, ui.colours);
-  ui.form_mode = false;
+  ui.field.form_mode = false;
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ std::optional<HandOverRequest> RunSystemUtilities(Homebase& hb) {
   Ui& ui = hb.ui;
   Screen& s = ui.m.screen;
   for (;;) {
-    ui.esc_flag = false;
+    ui.result.esc = false;
     std::vector<std::string> texts;
     for (const UtilityItem& item : kUtilities) texts.emplace_back(item.text);
     ui.SetItems(texts);
@@ -168,23 +168,23 @@ std::optional<HandOverRequest> RunSystemUtilities(Homebase& hb) {
     if (!hb.shared_setup_file_name.empty()) {
       MessageAt(ui, 20, "Current setup filename is: " + hb.setup_name);
     }
-    ui.box_width = 31;
-    ui.box_left = (80 - ui.box_width) / 2;
-    ui.box_top = 6;
-    ui.box_lines = ui.item_count;
-    DrawBox(s, ui.box_top, ui.box_left, ui.box_width, ui.box_lines, ui.colours[3]);
+    ui.box.width = 31;
+    ui.box.left = (80 - ui.box.width) / 2;
+    ui.box.top = 6;
+    ui.box.lines = ui.list.count;
+    DrawBox(s, ui.box.top, ui.box.left, ui.box.width, ui.box.lines, ui.colours[3]);
     ListItems(ui);
     PromptAt(ui, 25, "Use F1 for help : (Esc)ape to exit : Space bar to select");
-    ui.single_selection = true;
+    ui.list.single_selection = true;
     PointerSelect(ui);
-    if (ui.esc_flag) return std::nullopt;
+    if (ui.result.esc) return std::nullopt;
 
     int chosen = 0;
-    for (int i = 1; i <= ui.item_count && !chosen; ++i) {
-      if (ui.selection_marks[i]) chosen = i;
+    for (int i = 1; i <= ui.list.count && !chosen; ++i) {
+      if (ui.list.marks[i]) chosen = i;
     }
     if (chosen == 0) {
-      ui.start_item = ui.chosen_index;
+      ui.list.start_item = ui.result.chosen_index;
       continue;
     }
     switch (kUtilities[chosen - 1].tool) {

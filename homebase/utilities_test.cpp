@@ -338,7 +338,7 @@ TEST_F(UtilitiesTest, ColourAnswers) {
     RunSystemUtilities(run);
     EXPECT_EQ(fresh.term.pending(), 0u);
     EXPECT_EQ(fresh.dir.Get("COLORS.QPM"), c.after);
-    EXPECT_FALSE(run.ui.form_mode);
+    EXPECT_FALSE(run.ui.field.form_mode);
   }
 }
 
