@@ -1,5 +1,7 @@
 #include "common/error_handler.h"
 
+#include <new>
+
 #include "common/messages.h"
 #include "common/number_text.h"
 
@@ -14,6 +16,8 @@ std::string ErrorText(int number, int where) {
     case dos::kPermissionDenied:
       return "The disk is write-protected, you cannot put anything on it";
     case dos::kDiskNotReady: return "Disk drive door is open (disk drive may also be empty)";
+    case dos::kOutOfMemory:
+      return "There is not enough memory for this - close other programs and try again";
     case dos::kMediaError:
       return "Diskette media error.  There is a physical problem with the floppy disk";
     default:
@@ -33,6 +37,18 @@ HandOverRequest GeneralErrorHandler(Ui& ui, const DosError& error,
   ShowMessage(ui, "Press any key to return to the main menu");
   WaitKey(ui);
   return HandOverRequest{"HOMEBASE", setup_file_name};
+}
+
+HandOverRequest RunWithErrorHandler(Ui& ui, const std::string& setup_file_name,
+                                    const std::function<HandOverRequest()>& body) {
+  try {
+    return body();
+  } catch (const DosError& e) {
+    return GeneralErrorHandler(ui, e, setup_file_name);
+  } catch (const std::bad_alloc&) {
+    return GeneralErrorHandler(ui, DosError(dos::kOutOfMemory, 0, "out of memory"),
+                               setup_file_name);
+  }
 }
 
 }  // namespace zolp

@@ -3,6 +3,7 @@
 // to HOMEBASE.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/ui.h"
@@ -16,5 +17,12 @@ std::string ErrorText(int number, int where);
 /// to HOMEBASE with the shared setup file name kept.
 HandOverRequest GeneralErrorHandler(Ui& ui, const DosError& error,
                                     const std::string& setup_file_name);
+
+/// Runs the body of a program: a file or device failure that no screen
+/// handled itself, or the memory running out, ends in the general error
+/// handler's notice and the hand-over to HOMEBASE with the shared setup file
+/// name as it is at that moment.
+HandOverRequest RunWithErrorHandler(Ui& ui, const std::string& setup_file_name,
+                                    const std::function<HandOverRequest()>& body);
 
 }  // namespace zolp

@@ -18,6 +18,7 @@ TEST(GeneralErrorHandler, TellsEachFailureInPlainWords) {
       {70, "The disk is write-protected, you cannot put anything on it"},
       {71, "Disk drive door is open (disk drive may also be empty)"},
       {72, "Diskette media error.  There is a physical problem with the floppy disk"},
+      {7, "There is not enough memory for this - close other programs and try again"},
       {55, "Error  55 at line  120 Please note!"},
   };
   for (const Case& c : cases) {
@@ -31,6 +32,32 @@ TEST(GeneralErrorHandler, TellsEachFailureInPlainWords) {
     EXPECT_NE(t.term.Row(21).find("Press any key to return to the main menu"), std::string::npos);
     EXPECT_EQ(next.program, "HOMEBASE");
     EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
+  }
+}
+
+TEST(GeneralErrorHandler, CatchesWhatTheProgramBodyLetsThrough) {
+  struct Case {
+    const char* name;
+    std::function<void()> fail;
+    const char* text;
+  } cases[] = {
+      {"a file failure", [] { throw DosError(dos::kDiskFull, 1, "x"); }, "Your disk is full"},
+      {"memory running out", [] { throw std::bad_alloc(); }, "not enough memory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestMachine t;
+    Ui ui(t.m);
+    t.term.Type(" ");
+    std::string setup = "OLD.CRL";
+    HandOverRequest next = RunWithErrorHandler(ui, setup, [&]() -> HandOverRequest {
+      setup = "NEW.CRL";  // chosen on the way: the hand-over carries the name as it is now
+      c.fail();
+      return {};
+    });
+    EXPECT_NE(t.term.Row(20).find(c.text), std::string::npos) << t.term.Row(20);
+    EXPECT_EQ(next.program, "HOMEBASE");
+    EXPECT_EQ(next.setup_file_name, "NEW.CRL");
   }
 }
 

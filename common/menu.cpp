@@ -1,5 +1,7 @@
 #include "common/menu.h"
 
+#include "common/colours.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -118,6 +120,22 @@ void PointerSelect(Ui& ui) {
       default: break;
     }
   }
+}
+
+int BoxedMenu(Ui& ui, const std::vector<std::string>& texts, const MenuBox& place) {
+  ui.SetItems(texts);
+  ui.box.top = place.top;
+  ui.box.left = place.left;
+  ui.box.width = place.width;
+  ui.box.lines = ui.list.count;
+  DrawBox(ui.m.screen, ui.box.top, ui.box.left, ui.box.width, ui.box.lines,
+          ui.colours[place.colour_entry]);
+  ListItems(ui);
+  PointerSelect(ui);
+  for (int i = 1; i <= ui.list.count; ++i) {
+    if (ui.list.marks[i]) return i;
+  }
+  return 0;
 }
 
 }  // namespace zolp

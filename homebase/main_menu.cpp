@@ -91,7 +91,6 @@ HandOverRequest RunMainMenu(Homebase& hb) {
       texts.emplace_back(item.text);
       width = std::max(width, texts.back().size());
     }
-    ui.SetItems(texts);
     PromptAt(ui, ui.prompt_row,
              ui.list.single_selection
                  ? "Use F1 for help : (Esc)ape to exit : Space bar to select"
@@ -100,19 +99,12 @@ HandOverRequest RunMainMenu(Homebase& hb) {
       MessageAt(ui, 20, "Current setup filename is: " + hb.setup_name);
     }
     ui.message_row = ui.prompt_row;
-    ui.box.left = (80 - static_cast<int>(width)) / 2;
-    ui.box.top = 6;
-    ui.box.width = static_cast<int>(width) + 1;
-    ui.box.lines = ui.list.count;
-    DrawBox(s, ui.box.top, ui.box.left, ui.box.width, ui.box.lines, ui.colours[2]);
-    ListItems(ui);
-    PointerSelect(ui);
+    const int chosen = BoxedMenu(ui, texts,
+                                 {.top = 6,
+                                  .left = (80 - static_cast<int>(width)) / 2,
+                                  .width = static_cast<int>(width) + 1,
+                                  .colour_entry = 2});
     if (ui.result.esc) return SayFarewell(hb);
-
-    int chosen = 0;
-    for (int i = 1; i <= ui.list.count && !chosen; ++i) {
-      if (ui.list.marks[i]) chosen = i;
-    }
     if (chosen == 0) {
       ui.m.Beep();
       ShowPrompt(ui, "Please use the space bar to make a selection - " + ui.key_prompt);
@@ -154,7 +146,7 @@ HandOverRequest RunHomebase(Machine& m, const std::string& setup_file_name) {
   Homebase hb(m);
   Ui& ui = hb.ui;
   hb.shared_setup_file_name = setup_file_name;
-  try {
+  return RunWithErrorHandler(ui, hb.shared_setup_file_name, [&] {
     ui.list.start_item = 1;
     ui.list.single_selection = true;
     ui.key_prompt = kKeyPrompt;
@@ -171,9 +163,7 @@ HandOverRequest RunHomebase(Machine& m, const std::string& setup_file_name) {
       return SayFarewell(hb);
     }
     return RunMainMenu(hb);
-  } catch (const DosError& e) {
-    return GeneralErrorHandler(ui, e, hb.shared_setup_file_name);
-  }
+  });
 }
 
 HandOverRequest ReportStartFailure(Machine& m, const HandOverRequest& failed) {

@@ -161,28 +161,18 @@ std::optional<HandOverRequest> RunSystemUtilities(Homebase& hb) {
     ui.result.esc = false;
     std::vector<std::string> texts;
     for (const UtilityItem& item : kUtilities) texts.emplace_back(item.text);
-    ui.SetItems(texts);
 
     s.Clear();
     PrintAt(ui, 3, 27, "**** SYSTEM UTILITIES ****");
     if (!hb.shared_setup_file_name.empty()) {
       MessageAt(ui, 20, "Current setup filename is: " + hb.setup_name);
     }
-    ui.box.width = 31;
-    ui.box.left = (80 - ui.box.width) / 2;
-    ui.box.top = 6;
-    ui.box.lines = ui.list.count;
-    DrawBox(s, ui.box.top, ui.box.left, ui.box.width, ui.box.lines, ui.colours[3]);
-    ListItems(ui);
     PromptAt(ui, 25, "Use F1 for help : (Esc)ape to exit : Space bar to select");
     ui.list.single_selection = true;
-    PointerSelect(ui);
+    constexpr int kWidth = 31;
+    const int chosen = BoxedMenu(
+        ui, texts, {.top = 6, .left = (80 - kWidth) / 2, .width = kWidth, .colour_entry = 3});
     if (ui.result.esc) return std::nullopt;
-
-    int chosen = 0;
-    for (int i = 1; i <= ui.list.count && !chosen; ++i) {
-      if (ui.list.marks[i]) chosen = i;
-    }
     if (chosen == 0) {
       ui.list.start_item = ui.result.chosen_index;
       continue;
