@@ -56,9 +56,9 @@ struct FrameTerminal : VirtualTerminal {
 };
 
 struct DisketteTest : ::testing::Test {
-  testing::TestMachine t;
-  FrameTerminal term;
-  Machine m{Screen{}, term, t.files, t.printer, [] { return 0.0; }, [](int) {}};
+  testing::BasicTestMachine<FrameTerminal> t;
+  FrameTerminal& term = t.term;
+  Machine& m = t.m;
   Homebase hb{m};
   fs::path drive_b = t.dir.path() / "diskB";
 
@@ -334,47 +334,48 @@ TEST_F(DisketteTest, AFullDisketteNeverHoldsAHalfWrittenFile) {
   // An earlier submission left complete files of other content on the
   // diskette. Whichever operation fails, every file there is afterwards
   // either the old one or the new one, whole, and nothing else is there.
-  const int total = CountOperations();
-  for (int n = 1; n <= total; ++n) {
-    SCOPED_TRACE("operation " + std::to_string(n));
-    testing::TestMachine run_t;
-    const fs::path b = run_t.dir.path() / "diskB";
-    fs::create_directories(b);
-    run_t.env["ZOLP_DRIVE_B"] = b.string();
-    const std::vector<std::pair<std::string, std::string>> sources = {
-        {"SERIALNU.MBR", "ZOLP-000123\r\n"},
-        {"MYPOOL.CRL", CrLf(std::vector<std::string>(14, "entry form line"))},
-        {"MASTER.S90", CrLf(Master(30))},
-        {"JUNE.90B", CrLf(Draft(kContestHeader, 120))}};
-    for (const auto& [name, bytes] : sources) {
-      run_t.dir.Put(name, bytes);
-      run_t.dir.Put("diskB/" + name, "an older " + name + "\r\n");
-    }
-    Homebase run(run_t.m);
-    run.setup_name = "MYPOOL";
-    run_t.term.Type("JUNE\rb  ");
-    run_t.files.FailOperation(n, ENOSPC);
-    std::optional<HandOverRequest> end;
-    try {
-      end = RunSubmissionDiskette(run);
-    } catch (const KeysExhausted&) {
-      // A failed probe took the dialog elsewhere; the files are what counts.
-    } catch (const DosError&) {
-      // Before the draft is chosen: the general error handler's.
-    }
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(b)) names.push_back(e.path().filename());
-    EXPECT_EQ(names.size(), 4u);
-    for (const auto& [name, bytes] : sources) {
-      std::string now = run_t.dir.Get("diskB/" + name);
-      EXPECT_TRUE(now == bytes || now == "an older " + name + "\r\n") << name;
-    }
-    if (end) {
-      EXPECT_EQ(
-          RowOf(run_t.m.screen.image(), 9),
-          std::string(8, ' ') + "Your disk is full, put in a different disk or erase some files");
-    }
-  }
+  const std::vector<std::pair<std::string, std::string>> sources = {
+      {"SERIALNU.MBR", "ZOLP-000123\r\n"},
+      {"MYPOOL.CRL", CrLf(std::vector<std::string>(14, "entry form line"))},
+      {"MASTER.S90", CrLf(Master(30))},
+      {"JUNE.90B", CrLf(Draft(kContestHeader, 120))}};
+  std::optional<HandOverRequest> end;
+  const int walked = testing::FailEachOperation(
+      ENOSPC,
+      [&](testing::TestMachine& run) {
+        const fs::path b = run.dir.path() / "diskB";
+        fs::create_directories(b);
+        run.env["ZOLP_DRIVE_B"] = b.string();
+        for (const auto& [name, bytes] : sources) {
+          run.dir.Put(name, bytes);
+          run.dir.Put("diskB/" + name, "an older " + name + "\r\n");
+        }
+        run.term.Type("JUNE\rb  ");
+      },
+      [&](testing::TestMachine& run) {
+        end.reset();
+        Homebase h(run.m);
+        h.setup_name = "MYPOOL";
+        end = RunSubmissionDiskette(h);
+      },
+      [&](testing::TestMachine& run, int n) {
+        SCOPED_TRACE("operation " + std::to_string(n));
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(run.dir.path() / "diskB")) {
+          names.push_back(e.path().filename());
+        }
+        EXPECT_EQ(names.size(), 4u);
+        for (const auto& [name, bytes] : sources) {
+          std::string now = run.dir.Get("diskB/" + name);
+          EXPECT_TRUE(now == bytes || now == "an older " + name + "\r\n") << name;
+        }
+        if (end) {
+          EXPECT_EQ(RowOf(run.m.screen.image(), 9),
+                    std::string(8, ' ') +
+                        "Your disk is full, put in a different disk or erase some files");
+        }
+      });
+  EXPECT_GT(walked, 12);
 }
 
 }  // namespace

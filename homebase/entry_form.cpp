@@ -78,7 +78,10 @@ void RunEntryForm(Homebase& hb) {
   // Form field k is line k + 1 of the setup file.
   std::string values[kFields + 1];
 
-  const bool existing = ProbeFile(ui, file, /*quiet=*/true);
+  // A setup file that is there but cannot be read is read once more in the
+  // open, so that its failure is reported: a blank form must never replace it.
+  const bool existing = ProbeFile(ui, file, /*quiet=*/true) ||
+                        (ui.m.files.Exists(file) && ui.m.files.Length(file) > 0);
   if (existing) {
     record = ReadSetupRecord(ui.m.files, file);
     for (int k = 1; k <= kFields; ++k) values[k] = record.line[k + 1];

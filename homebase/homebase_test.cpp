@@ -310,30 +310,34 @@ TEST_F(HomebaseTest, ASetupFileOfFewerThanFourteenLinesGoesToTheErrorHandler) {
 }
 
 TEST_F(HomebaseTest, AFullDiskWhileSavingKeepsTheOldFileWhole) {
-  PutSetup("MYPOOL.CRL", Form());
-  t.term.Press(kSpace);
-  t.term.Type("Lions\r");
-  for (int i = 0; i < 12; ++i) t.term.Press(kTab);
-  t.term.Press(kSpace);  // the key after the notice
-  // A dry run with the same keys counts the file operations; the last one
-  // before the farewell is the save.
-  int fail_at = 0;
-  {
-    testing::TestMachine dry;
-    dry.dir.Put("MYPOOL.CRL", CrLf(Form()));
-    dry.term.Press(kSpace);
-    dry.term.Type("Lions\r");
-    for (int i = 0; i < 12; ++i) dry.term.Press(kTab);
-    dry.term.Press(kEsc);
-    RunHomebase(dry.m, "MYPOOL.CRL");
-    fail_at = dry.files.operations();
-    ASSERT_NE(dry.dir.Get("MYPOOL.CRL"), CrLf(Form()));
-  }
-  t.files.FailOperation(fail_at, ENOSPC);
-  HandOverRequest next = Run("MYPOOL.CRL");
-  EXPECT_EQ(next.program, "HOMEBASE");
-  EXPECT_TRUE(t.term.Seen(20, "Your disk is full, put in a different disk or erase some files"));
-  EXPECT_EQ(t.dir.Get("MYPOOL.CRL"), CrLf(Form()));
+  // Whichever file operation of an edit and save fails, the setup file is
+  // the old one or the new one, and a failure ends in the disk-full notice.
+  const std::string old_form = CrLf(Form());
+  std::vector<std::string> edited = Form();
+  edited[1] = "Lionss";  // typed over "Tigers"
+  const std::string new_form = CrLf(edited);
+  int notices = 0;
+  testing::FailEachOperation(
+      ENOSPC,
+      [&](testing::TestMachine& run) {
+        run.dir.Put("MYPOOL.CRL", old_form);
+        run.term.Press(kSpace);
+        run.term.Type("Lions\r");
+        for (int i = 0; i < 12; ++i) run.term.Press(kTab);
+        run.term.Press(kEsc);  // the form is as wanted: save
+        run.term.Press(kEsc);  // farewell at the menu, or the key after the notice
+      },
+      [&](testing::TestMachine& run) { RunHomebase(run.m, "MYPOOL.CRL"); },
+      [&](testing::TestMachine& run, int n) {
+        SCOPED_TRACE("operation " + std::to_string(n));
+        const std::string now = run.dir.Get("MYPOOL.CRL");
+        EXPECT_TRUE(now == old_form || now == new_form) << now;
+        if (run.term.Seen(20, "Your disk is full, put in a different disk or erase some files")) {
+          ++notices;
+          EXPECT_EQ(now, old_form);
+        }
+      });
+  EXPECT_GE(notices, 1);
 }
 
 TEST_F(HomebaseTest, FarewellFromTheMenuNamesTheSetup) {

@@ -40,11 +40,9 @@ struct TestPrinter : testing::RecordingPrinter {
 };
 
 struct PrintQueueTest : ::testing::Test {
-  testing::TestMachine t;
-  TestPrinter printer;
-  int slept = 0;
-  Machine m{
-      Screen{}, t.term, t.files, printer, [] { return 0.0; }, [this](int ms) { slept += ms; }};
+  testing::BasicTestMachine<VirtualTerminal, TestPrinter> t;
+  TestPrinter& printer = t.printer;
+  Machine& m = t.m;
   Homebase hb{m};
 
   PrintQueueTest() {
@@ -192,7 +190,7 @@ TEST_F(PrintQueueTest, APrinterFaultIsToldAndPrintingGoesOnWithTheNextLine) {
   EXPECT_TRUE(
       t.term.Seen(22, "Hardware error detected! Is your printer ready?  Press any key when ready"));
   EXPECT_EQ(t.term.beeps(), 2 + 1);  // two for the notice, one at the delete question
-  EXPECT_GT(slept, 0);
+  EXPECT_GT(t.slept_ms, 0);
   EXPECT_EQ(Row(22), "");  // the notice is gone once the printer is ready
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -67,6 +68,14 @@ inline std::string RowOf(const ScreenImage& image, int r) {
   return Cp437ToUtf8(bytes);
 }
 
+/// Rows first..last of a screen image, each as RowOf gives it, ended by a
+/// line feed: a block of the screen to compare with one raw string literal.
+inline std::string RowsOf(const ScreenImage& image, int first, int last) {
+  std::string block;
+  for (int r = first; r <= last; ++r) block += RowOf(image, r) + "\n";
+  return block;
+}
+
 class RecordingPrinter : public Printer {
  public:
   int Send(std::string_view bytes) override {
@@ -86,27 +95,94 @@ class RecordingPrinter : public Printer {
   int fail_sends = 0;  ///< the next n sends fail as a printer fault
 };
 
-struct TestMachine {
-  TestMachine()
+/// A whole machine for a test: the files in a fresh directory, an instant
+/// clock, and a terminal and printer of the test's choosing (the virtual
+/// terminal and the recording printer unless a test needs its own kind).
+/// Everything a test reads goes through this one machine, so no part of it
+/// can be left unused by mistake.
+template <typename TerminalT = VirtualTerminal, typename PrinterT = RecordingPrinter>
+struct BasicTestMachine {
+  BasicTestMachine()
       : files(dir.path(),
               [this](const std::string& k) -> std::optional<std::string> {
                 auto it = env.find(k);
                 if (it == env.end()) return std::nullopt;
                 return it->second;
               }),
-        m{Screen{}, term, files, printer, [] { return 1000.0; }, [](int) {}} {}
+        m{Screen{}, term, files, printer, [] { return 1000.0; },
+          [this](int ms) { slept_ms += ms; }} {}
+  BasicTestMachine(const BasicTestMachine&) = delete;
+  BasicTestMachine& operator=(const BasicTestMachine&) = delete;
 
   /// Row r of the screen model as UTF-8, 80 cells.
   std::string Row(int r) const { return Cp437ToUtf8(m.screen.RowBytes(r)); }
   /// The same without trailing blanks.
   std::string Text(int r) const { return RowOf(m.screen.image(), r); }
+  /// Rows first..last of the screen model without trailing blanks, one line
+  /// each, so a test can compare a block of the screen with one literal.
+  std::string Rows(int first, int last) const { return RowsOf(m.screen.image(), first, last); }
 
   TempDir dir;
   std::map<std::string, std::string> env;
-  VirtualTerminal term;
+  TerminalT term;
   FileSystem files;
-  RecordingPrinter printer;
+  PrinterT printer;
+  int slept_ms = 0;  ///< pauses asked for, in milliseconds (they take no time)
   Machine m;
 };
+
+using TestMachine = BasicTestMachine<>;
+
+/// Runs programs of the suite one after the other as their hand-overs say,
+/// on one machine, starting with `first`: each entry of `programs` runs the
+/// program of that name with the shared setup file name. Ends at a hand-over
+/// to the shell (an empty program) or to a program not in the table, and
+/// returns that hand-over; `trail` gets the names of the programs run.
+using ProgramTable =
+    std::map<std::string, std::function<HandOverRequest(Machine&, const std::string&)>>;
+inline HandOverRequest FollowHandOvers(Machine& m, const ProgramTable& programs,
+                                       HandOverRequest first,
+                                       std::vector<std::string>* trail = nullptr) {
+  HandOverRequest next = std::move(first);
+  for (int step = 0; step < 100; ++step) {
+    auto it = programs.find(next.program);
+    if (it == programs.end()) return next;
+    if (trail != nullptr) trail->push_back(next.program);
+    next = it->second(m, next.setup_file_name);
+  }
+  throw std::runtime_error("more than 100 hand-overs: the programs hand over in a circle");
+}
+
+/// Fails each file operation of a scenario in turn. A dry run counts the
+/// scenario's operations; then, for n = 1 .. that count, a fresh machine is
+/// prepared, its n-th operation fails with `err`, and the scenario runs
+/// (a DosError or the key script running out ends it quietly: what counts is
+/// what the files hold afterwards), and `check(machine, n)` looks at it.
+/// Returns the number of operations walked.
+template <typename MachineT = TestMachine, typename Prepare, typename Scenario, typename Check>
+int FailEachOperation(int err, Prepare&& prepare, Scenario&& scenario, Check&& check) {
+  auto run = [&](MachineT& t) {
+    try {
+      scenario(t);
+    } catch (const DosError&) {
+    } catch (const KeysExhausted&) {
+    }
+  };
+  int total = 0;
+  {
+    MachineT dry;
+    prepare(dry);
+    run(dry);
+    total = dry.files.operations();
+  }
+  for (int n = 1; n <= total; ++n) {
+    MachineT t;
+    prepare(t);
+    t.files.FailOperation(n, err);
+    run(t);
+    check(t, n);
+  }
+  return total;
+}
 
 }  // namespace zolp::testing
