@@ -345,8 +345,32 @@ TEST_F(HomebaseTest, FarewellFromTheMenuNamesTheSetup) {
   t.term.Press(kEsc);
   HandOverRequest next = Run("MYPOOL.CRL");
   EXPECT_EQ(next.program, "");
-  EXPECT_EQ(t.Text(23),
-            std::string(11, ' ') + "    COPY MYPOOL.* d:   (where d is the destination drive)");
+  EXPECT_EQ(t.Rows(22, 24),
+            std::string(3, ' ') +
+                "Don't forget to back up your data! If all data is in this directory, use\n" +
+                std::string(11, ' ') +
+                "    COPY MYPOOL.* d:   (where d is the destination drive)\n" +
+                std::string(31, ' ') + "SO LONG FOR NOW\n");
+}
+
+TEST_F(HomebaseTest, AnotherProgramHandsBackToTheMenuWithTheSetupName) {
+  PutSetup("MYPOOL.CRL", Form());
+  t.term.Press(kDown);
+  t.term.Press(kSpace);  // CHANGE player data
+  t.term.Press(kEsc);    // farewell after the hand-back
+  std::vector<std::string> trail;
+  std::string seen_by_poolfix;
+  testing::ProgramTable programs{
+      {"HOMEBASE", RunHomebase},
+      {"POOLFIX", [&](Machine&, const std::string& setup) {
+         seen_by_poolfix = setup;
+         return HandOverRequest{"HOMEBASE", setup};
+       }}};
+  HandOverRequest end = testing::FollowHandOvers(t.m, programs, {"HOMEBASE", "MYPOOL.CRL"}, &trail);
+  EXPECT_EQ(trail, (std::vector<std::string>{"HOMEBASE", "POOLFIX", "HOMEBASE"}));
+  EXPECT_EQ(seen_by_poolfix, "MYPOOL.CRL");
+  EXPECT_EQ(end.program, "");
+  EXPECT_EQ(end.setup_file_name, "MYPOOL.CRL");
 }
 
 TEST_F(HomebaseTest, AMissingProgramIsReportedAndLeadsBackToHomebase) {
