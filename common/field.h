@@ -10,9 +10,9 @@ namespace zolp {
 
 inline constexpr std::uint8_t kFillChar = 176;
 
-/// Edits `buffer` (exactly box_width characters) at box_top, box_left. Ends on
-/// Enter, Escape (esc_flag), Tab (tab_flag), F2-F10, and in form mode on Up
-/// (up_flag) or Down (tab_flag).
+/// Edits `buffer` (exactly box.width characters) at box.top, box.left. Ends on
+/// Enter, Escape (result.esc), Tab (result.tab), F2-F10, and in form mode on Up
+/// (result.up) or Down (result.tab).
 void EditField(Ui& ui, std::string& buffer);
 
 /// Draws a box of the given colour around a one-line field at (top, left),

@@ -1,10 +1,9 @@
 #include "common/menu.h"
 
-#include "common/colours.h"
-
 #include <algorithm>
 #include <cctype>
 
+#include "common/colours.h"
 #include "common/help.h"
 
 namespace zolp {

@@ -11,7 +11,7 @@ namespace zolp {
 inline constexpr std::uint8_t kPointerChar = 16;
 
 /// Prints items 1..box.lines inside the current box: one blank first when
-/// item_prefix is on, marked items in reverse video when highlight_marks is on.
+/// list.item_prefix is on, marked items in reverse video when list.highlight_marks is on.
 void ListItems(Ui& ui);
 
 /// Lets the user walk the listed items with the pointer. Ends on Enter,

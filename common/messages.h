@@ -44,7 +44,7 @@ class MessageRowFor {
 };
 
 /// Waits for one key (F1 shows help, F2-F10 are recorded and the wait goes
-/// on) and keeps it as last_key; sets esc_flag for Escape.
+/// on) and keeps it as result.last_key; sets result.esc for Escape.
 Key WaitKey(Ui& ui);
 
 /// Reads a line typed at the cursor, echoed in bright white, ended by Enter;

@@ -46,8 +46,8 @@ struct Ui {
 
   /// Field editing.
   struct Field {
-    bool uppercase = false;   ///< letters typed become capitals
-    bool form_mode = false;   ///< Up and Down leave the field (a form of several fields)
+    bool uppercase = false;    ///< letters typed become capitals
+    bool form_mode = false;    ///< Up and Down leave the field (a form of several fields)
     bool keep_cursor = false;  ///< the next message leaves the cursor where it is
   } field;
 

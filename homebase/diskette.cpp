@@ -28,7 +28,9 @@ constexpr const char* kDueDate = "May 1, 1990";
 constexpr std::size_t kProgressStep = 25;
 
 // Contest drafts are drafts of both leagues.
-std::string ContestExtension() { return std::string(DraftExtension(LeagueChoice::kBoth)); }
+std::string ContestExtension() {
+  return std::string(DraftExtension(LeagueChoice::kBoth));
+}
 
 bool IsLetter(Key k) {
   return !k.extended() && ((k.ch >= 'A' && k.ch <= 'Z') || (k.ch >= 'a' && k.ch <= 'z'));
@@ -99,7 +101,9 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
     const std::size_t picks = lines.size() - 1;
     if (picks != static_cast<std::size_t>(kContestPicks)) {
       ClearScreenRow(ui, 18);
-      MessageAt(ui, 18, draft + " was incomplete with" + NumberText(kContestRounds) + " rounds - try again");
+      MessageAt(
+          ui, 18,
+          draft + " was incomplete with" + NumberText(kContestRounds) + " rounds - try again");
       continue;
     }
     ClearScreenRow(ui, 18);
@@ -201,8 +205,8 @@ void Submit(Homebase& hb, Progress& progress) {
   progress.drive = std::string(1, letter);
 
   ui.m.screen.Clear();
-  for (const std::string& name :
-       {std::string(kSerialFile), hb.setup_name + kSetupExtension, std::string(kPlayerBaseName), *draft}) {
+  for (const std::string& name : {std::string(kSerialFile), hb.setup_name + kSetupExtension,
+                                  std::string(kPlayerBaseName), *draft}) {
     progress.file = name;
     if (!ProbeFile(ui, name, /*quiet=*/true)) {
       PromptAt(ui, 24, name + " could not be copied - " + ui.key_prompt);

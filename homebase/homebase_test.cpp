@@ -360,12 +360,11 @@ TEST_F(HomebaseTest, AnotherProgramHandsBackToTheMenuWithTheSetupName) {
   t.term.Press(kEsc);    // farewell after the hand-back
   std::vector<std::string> trail;
   std::string seen_by_poolfix;
-  testing::ProgramTable programs{
-      {"HOMEBASE", RunHomebase},
-      {"POOLFIX", [&](Machine&, const std::string& setup) {
-         seen_by_poolfix = setup;
-         return HandOverRequest{"HOMEBASE", setup};
-       }}};
+  testing::ProgramTable programs{{"HOMEBASE", RunHomebase},
+                                 {"POOLFIX", [&](Machine&, const std::string& setup) {
+                                    seen_by_poolfix = setup;
+                                    return HandOverRequest{"HOMEBASE", setup};
+                                  }}};
   HandOverRequest end = testing::FollowHandOvers(t.m, programs, {"HOMEBASE", "MYPOOL.CRL"}, &trail);
   EXPECT_EQ(trail, (std::vector<std::string>{"HOMEBASE", "POOLFIX", "HOMEBASE"}));
   EXPECT_EQ(seen_by_poolfix, "MYPOOL.CRL");

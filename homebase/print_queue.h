@@ -19,7 +19,7 @@ inline constexpr int kPrintQueueSize = 50;
 
 /// Asks "What file do you want to <verb>? " on row 20 until the user names a
 /// file that is on disk (Enter on an empty name lists the directory first).
-/// Returns the name, or nothing when the user pressed Escape (esc_flag set).
+/// Returns the name, or nothing when the user pressed Escape (result.esc set).
 std::optional<std::string> AskFileName(Ui& ui, const std::string& verb);
 
 /// How one file is put out, and how that ended.

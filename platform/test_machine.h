@@ -109,7 +109,11 @@ struct BasicTestMachine {
                 if (it == env.end()) return std::nullopt;
                 return it->second;
               }),
-        m{Screen{}, term, files, printer, [] { return 1000.0; },
+        m{Screen{},
+          term,
+          files,
+          printer,
+          [] { return 1000.0; },
           [this](int ms) { slept_ms += ms; }} {}
   BasicTestMachine(const BasicTestMachine&) = delete;
   BasicTestMachine& operator=(const BasicTestMachine&) = delete;

@@ -12,7 +12,9 @@ TEST(DraftFileTest, NewHeaderIsTheOneEveryDraftStartsWith) {
   PositionTable positions;
   SetUpPositionTable(".90B", positions);
   const std::string line = FormatDraftHeader(NewDraftHeader(positions));
-  EXPECT_EQ(line, " 2F600111111111111111" "10 5 5 5 5 5 520");
+  EXPECT_EQ(line,
+            " 2F600111111111111111"
+            "10 5 5 5 5 5 520");
   EXPECT_EQ(line.size(), 37u);
   DraftHeader back = ParseDraftHeader(line);
   EXPECT_EQ(FormatDraftHeader(back), line);
