@@ -122,9 +122,8 @@ void RunEntryForm(Homebase& hb) {
         if (length > 0 || !existing) values[k] = text;
         next = k + 1;
       }
-      // The field shows what is kept, not what was typed and dropped.
-      s.PutText(k + 2, FieldColumn(k), std::string(field.width, ' '), kNormal);
-      s.PutText(k + 2, FieldColumn(k), values[k], kNormal);
+      // The field stays on the screen as it was left, fill characters and
+      // all; coming back to it shows the value that was kept.
       k = next;
     }
     ui.field.form_mode = false;

@@ -238,6 +238,25 @@ TEST_F(HomebaseTest, TabThroughANewFormSavesEmptyLines) {
   EXPECT_TRUE(t.term.Seen(3, "Enter the name of your fantasy team: ░░░░░░░░░░"));
 }
 
+TEST_F(HomebaseTest, AFieldLeftStaysAsTyped) {
+  t.term.Type("FILL\rN");
+  t.term.Press(kSpace);        // keys 0-6
+  t.term.Type("Tigers\r");     // keys 7-13: kept
+  t.term.Type("Jo");           // keys 14-15,
+  t.term.Press(kTab);          // key 16: dropped, but left in sight as typed
+  for (int i = 0; i < 11; ++i) t.term.Press(kTab);
+  t.term.Press(kEsc);
+  Run();
+  std::string fill;
+  for (int i = 0; i < 28; ++i) fill += "░";
+  const ScreenImage& at_field_3 = t.term.ScreenAtKey(17);
+  EXPECT_EQ(testing::RowsOf(at_field_3, 3, 4),
+            "Enter the name of your fantasy team: Tigers░░░░\n"
+            "Enter your name (i.e. Dale Wyman): Jo" + fill + "\n");
+  EXPECT_EQ(t.dir.Get("FILL.CRL"),
+            CrLf({"BASEBALL", "Tigers", "", "", "", "", "", "", "", "", "", "", "", ""}));
+}
+
 TEST_F(HomebaseTest, ResavingKeepsValuesWhereEnterWasPressedOnAnEmptyField) {
   std::vector<std::string> lines = Form();
   lines[0] = "OTHERTEM";  // the team file's base name is written back unchanged
