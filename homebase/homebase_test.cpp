@@ -359,6 +359,32 @@ TEST_F(HomebaseTest, AFullDiskWhileSavingKeepsTheOldFileWhole) {
   EXPECT_GE(notices, 1);
 }
 
+TEST_F(HomebaseTest, ASetupNameFromTheCommandLineIsCheckedAsATypedOne) {
+  struct Case {
+    const char* name;
+    const char* given;
+    bool asked;  // the setup prompt comes up instead of the menu
+  } cases[] = {
+      {"a setup file", "MYPOOL.CRL", false},
+      {"in lower case", "mypool.crl", false},
+      {"a path", "/etc/passwd", true},
+      {"a climb out of the folder", "../MYPOOL.CRL", true},
+      {"another extension", "MYPOOL.TXT", true},
+      {"nine letters", "MYPOOLABC.CRL", true},
+      {"a blank inside", "MY POOL.CRL", true},
+      {"no extension", "MYPOOL", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestMachine run;
+    run.dir.Put("MYPOOL.CRL", CrLf(Form()));
+    run.term.Press(kEsc);  // farewell at the menu, or at the first setup prompt
+    HandOverRequest end = RunHomebase(run.m, c.given);
+    EXPECT_EQ(run.term.Seen(25, "Enter the setup filename of this draft."), c.asked);
+    EXPECT_EQ(end.setup_file_name, c.asked ? "" : c.given);
+  }
+}
+
 TEST_F(HomebaseTest, FarewellFromTheMenuNamesTheSetup) {
   PutSetup("MYPOOL.CRL", Form());
   t.term.Press(kEsc);

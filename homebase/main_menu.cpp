@@ -2,10 +2,12 @@
 
 #include "common/colours.h"
 #include "common/error_handler.h"
+#include "common/file_prompts.h"
 #include "common/menu.h"
 #include "common/messages.h"
 #include "homebase/homebase.h"
 #include "homebase/modules.h"
+#include "pickshop/gamedata/setup_record.h"
 
 namespace zolp {
 namespace {
@@ -157,8 +159,14 @@ HandOverRequest RunHomebase(Machine& m, const std::string& setup_file_name) {
     ReadColourFile(m.files, ui.colours);
     m.screen.Clear();
     ui.message_row = ui.prompt_row;
+    // A name from the command line is checked as a typed one would be: one
+    // that is no setup file name is asked for again.
+    if (!hb.shared_setup_file_name.empty() && !IsSetupFileName(hb.shared_setup_file_name)) {
+      hb.shared_setup_file_name.clear();
+    }
     if (!hb.shared_setup_file_name.empty()) {
       hb.setup_name = BaseName(hb.shared_setup_file_name);
+      hb.setup_missing = !ProbeFile(ui, hb.shared_setup_file_name, /*quiet=*/true);
     } else if (!ChooseSetupFile(hb)) {
       return SayFarewell(hb);
     }

@@ -1,7 +1,4 @@
-// The setup file NAME.CRL holds the contest entry form, 14 lines ended by
-// CR LF: the base name of the team file (BASEBALL), the fantasy team's name,
-// the owner, two address lines, city, state, country code, zip, phone and
-// four comment lines. Values are stored as edited, without trailing blanks.
+// Choosing the setup file (the pool) and the sample rules screen.
 #include <cctype>
 
 #include "common/colours.h"
@@ -9,13 +6,10 @@
 #include "common/file_prompts.h"
 #include "common/messages.h"
 #include "homebase/homebase.h"
+#include "pickshop/gamedata/setup_record.h"
 
 namespace zolp {
 namespace {
-
-bool IsNameCharacter(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 // The list of setup files and the lines around it (steps that are repeated
 // without clearing the screen).
@@ -90,9 +84,7 @@ bool ChooseSetupFile(Homebase& hb) {
     } else {
       if (length == 0) name = "SAMPLE";
       hb.name_entered = true;
-      bool valid = true;
-      for (char c : name) valid = valid && IsNameCharacter(c);
-      if (!valid) {
+      if (!IsSetupName(name)) {
         ui.m.Beep();
         PromptAt(ui, ui.prompt_row,
                  "Use letters or numbers - don't include .CRL - no leading or middle spaces!");
@@ -100,7 +92,7 @@ bool ChooseSetupFile(Homebase& hb) {
       }
       // The setup name changes only once the candidate is taken (below).
       if (name == "SAMPLE") ShowSampleRules(hb);
-      candidate = name + ".CRL";
+      candidate = name + kSetupExtension;
       hb.last_setup_file = candidate;
     }
 

@@ -6,6 +6,24 @@
 
 namespace zolp {
 
+bool IsSetupName(std::string_view name) {
+  if (name.empty() || name.size() > 8) return false;
+  for (char c : name) {
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsSetupFileName(std::string_view file_name) {
+  const std::size_t dot = file_name.find('.');
+  if (dot == std::string_view::npos || !IsSetupName(file_name.substr(0, dot))) return false;
+  std::string_view ext = file_name.substr(dot);
+  return ext.size() == 4 && (ext[1] == 'C' || ext[1] == 'c') && (ext[2] == 'R' || ext[2] == 'r') &&
+         (ext[3] == 'L' || ext[3] == 'l');
+}
+
 SetupRecord ReadSetupRecord(FileSystem& files, std::string_view name) {
   std::vector<std::string> lines = files.ReadLines(name);
   if (lines.size() < kSetupLines) {

@@ -31,6 +31,11 @@ struct SetupRecord {
   std::string team_name() const { return line[2].substr(0, kTeamNameWidth); }
 };
 
+/// A setup name: 1 to 8 letters or digits.
+bool IsSetupName(std::string_view name);
+/// A setup file name: a setup name and ".CRL" (in either case).
+bool IsSetupFileName(std::string_view file_name);
+
 /// Reads NAME.CRL. A file of fewer than 14 lines is 62 (input past end);
 /// lines after the 14th are not part of the record.
 SetupRecord ReadSetupRecord(FileSystem& files, std::string_view name);
