@@ -15,14 +15,13 @@
 #include <utility>
 
 #include "platform/dos_pattern.h"
+#include "platform/text_lines.h"
 
 namespace zolp {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr char kEndOfFileMark = '\x1a';
 
 [[noreturn]] void Fail(int number, int where, std::string_view name, const std::string& why) {
   throw DosError(number, where, std::string(name) + ": " + why);
@@ -175,16 +174,8 @@ Located Locate(std::string_view name, const fs::path& current, const EnvLookup& 
 }
 
 std::vector<std::string> SplitLines(std::string_view content) {
-  if (!content.empty() && content.back() == kEndOfFileMark) content.remove_suffix(1);
   std::vector<std::string> lines;
-  while (!content.empty()) {
-    std::size_t end = content.find('\n');
-    std::string_view line = content.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    content.remove_prefix(end + 1);
-  }
+  ForEachLine(content, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
