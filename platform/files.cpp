@@ -239,30 +239,30 @@ void FileSystem::Count(int where, std::string_view name) const {
 }
 
 fs::path FileSystem::Resolve(std::string_view name) const {
-  return Locate(name, current_, env_, __LINE__).path;
+  return Locate(name, current_, env_, kWhereResolve).path;
 }
 
 bool FileSystem::Exists(std::string_view name) const {
-  Count(__LINE__, name);
-  Located at = Locate(name, current_, env_, __LINE__);
+  Count(kWhereExists, name);
+  Located at = Locate(name, current_, env_, kWhereExists);
   struct stat st;
   if (::stat(at.path.c_str(), &st) == 0) return !S_ISDIR(st.st_mode);
   if (errno == ENOENT || errno == ENOTDIR) return false;
-  FailErrno(errno, __LINE__, name);
+  FailErrno(errno, kWhereExists, name);
 }
 
 std::string FileSystem::ReadAll(std::string_view name) {
-  Count(__LINE__, name);
-  return ReadFile(Locate(name, current_, env_, __LINE__), name, __LINE__);
+  Count(kWhereReadAll, name);
+  return ReadFile(Locate(name, current_, env_, kWhereReadAll), name, kWhereReadAll);
 }
 
 std::vector<std::string> FileSystem::ReadLines(std::string_view name) {
-  Count(__LINE__, name);
-  return SplitLines(ReadFile(Locate(name, current_, env_, __LINE__), name, __LINE__));
+  Count(kWhereReadLines, name);
+  return SplitLines(ReadFile(Locate(name, current_, env_, kWhereReadLines), name, kWhereReadLines));
 }
 
 void FileSystem::WriteAll(std::string_view name, std::string_view content) {
-  Replace(name, content, CountDeferred(), __LINE__);
+  Replace(name, content, CountDeferred(), kWhereWriteAll);
 }
 
 void FileSystem::WriteLines(std::string_view name, const std::vector<std::string>& lines) {
@@ -272,7 +272,7 @@ void FileSystem::WriteLines(std::string_view name, const std::vector<std::string
     content += line;
     content += "\r\n";
   }
-  Replace(name, content, fault, __LINE__);
+  Replace(name, content, fault, kWhereWriteLines);
 }
 
 // The old file stays whole until the new content is complete on the disk:
@@ -301,21 +301,25 @@ void FileSystem::Replace(std::string_view name, std::string_view content, int fa
 void FileSystem::AppendLine(std::string_view name, std::string_view line) {
   std::string bytes(line);
   bytes += "\r\n";
-  Append(name, bytes);
+  AppendAt(name, bytes, kWhereAppendLine);
 }
 
 void FileSystem::Append(std::string_view name, std::string_view bytes) {
-  Count(__LINE__, name);
-  Located at = Locate(name, current_, env_, __LINE__);
+  AppendAt(name, bytes, kWhereAppend);
+}
+
+void FileSystem::AppendAt(std::string_view name, std::string_view bytes, int where) {
+  Count(where, name);
+  Located at = Locate(name, current_, env_, where);
   Fd fd = Open(at.path, O_WRONLY | O_APPEND | O_CREAT, 0666);
-  if (!fd.ok()) FailErrno(errno, __LINE__, name);
+  if (!fd.ok()) FailErrno(errno, where, name);
   if (bytes.empty()) return;
   // One write, so that a line is either wholly in the file or not at all.
   ssize_t n;
   do {
     n = ::write(fd.get(), bytes.data(), bytes.size());
   } while (n < 0 && errno == EINTR);
-  if (n < 0) FailErrno(errno, __LINE__, name);
+  if (n < 0) FailErrno(errno, where, name);
   if (static_cast<std::size_t>(n) < bytes.size()) {
     off_t end = ::lseek(fd.get(), 0, SEEK_CUR);
     if (end >= n) {
@@ -323,84 +327,84 @@ void FileSystem::Append(std::string_view name, std::string_view bytes) {
       // fails too there is nothing better to do than to report the full disk.
       [[maybe_unused]] int rc = ::ftruncate(fd.get(), end - n);
     }
-    Fail(dos::kDiskFull, __LINE__, name, "the disk took only part of the line");
+    Fail(dos::kDiskFull, where, name, "the disk took only part of the line");
   }
-  if (int err = fd.Close()) FailErrno(err, __LINE__, name);
+  if (int err = fd.Close()) FailErrno(err, where, name);
 }
 
 std::uint64_t FileSystem::Length(std::string_view name) {
-  Count(__LINE__, name);
-  Located at = Locate(name, current_, env_, __LINE__);
+  Count(kWhereLength, name);
+  Located at = Locate(name, current_, env_, kWhereLength);
   struct stat st;
-  if (::stat(at.path.c_str(), &st) != 0) FailErrno(errno, __LINE__, name);
-  if (S_ISDIR(st.st_mode)) FailErrno(EISDIR, __LINE__, name);
+  if (::stat(at.path.c_str(), &st) != 0) FailErrno(errno, kWhereLength, name);
+  if (S_ISDIR(st.st_mode)) FailErrno(EISDIR, kWhereLength, name);
   return static_cast<std::uint64_t>(st.st_size);
 }
 
 std::string FileSystem::ReadRecord(std::string_view name, std::uint64_t n, std::size_t length) {
-  Count(__LINE__, name);
-  CheckRecordNumber(n, length, name, __LINE__);
-  Located at = Locate(name, current_, env_, __LINE__);
+  Count(kWhereReadRecord, name);
+  CheckRecordNumber(n, length, name, kWhereReadRecord);
+  Located at = Locate(name, current_, env_, kWhereReadRecord);
   Fd fd = Open(at.path, O_RDONLY);
-  if (!fd.ok()) FailErrno(errno, __LINE__, name);
+  if (!fd.ok()) FailErrno(errno, kWhereReadRecord, name);
   std::string record;
   if (int err = PreadFully(fd.get(), (n - 1) * length, length, record)) {
-    FailErrno(err, __LINE__, name);
+    FailErrno(err, kWhereReadRecord, name);
   }
   return record;
 }
 
 void FileSystem::WriteRecord(std::string_view name, std::uint64_t n, std::string_view bytes) {
-  Count(__LINE__, name);
-  CheckRecordNumber(n, bytes.size(), name, __LINE__);
-  Located at = Locate(name, current_, env_, __LINE__);
+  Count(kWhereWriteRecord, name);
+  CheckRecordNumber(n, bytes.size(), name, kWhereWriteRecord);
+  Located at = Locate(name, current_, env_, kWhereWriteRecord);
   // No O_APPEND (it would send every write to the end) and no O_CREAT: a
   // record is rewritten in a file that is there.
   Fd fd = Open(at.path, O_WRONLY);
-  if (!fd.ok()) FailErrno(errno, __LINE__, name);
+  if (!fd.ok()) FailErrno(errno, kWhereWriteRecord, name);
   std::uint64_t offset = (n - 1) * bytes.size();
   while (!bytes.empty()) {
     ssize_t w = ::pwrite(fd.get(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
     if (w < 0 && errno == EINTR) continue;
-    if (w < 0) FailErrno(errno, __LINE__, name);
-    if (w == 0) FailErrno(ENOSPC, __LINE__, name);
+    if (w < 0) FailErrno(errno, kWhereWriteRecord, name);
+    if (w == 0) FailErrno(ENOSPC, kWhereWriteRecord, name);
     bytes.remove_prefix(static_cast<std::size_t>(w));
     offset += static_cast<std::uint64_t>(w);
   }
-  if (int err = fd.Close()) FailErrno(err, __LINE__, name);
+  if (int err = fd.Close()) FailErrno(err, kWhereWriteRecord, name);
 }
 
 void FileSystem::Remove(std::string_view name) {
-  Count(__LINE__, name);
-  Located at = Locate(name, current_, env_, __LINE__);
-  if (::unlink(at.path.c_str()) != 0) FailErrno(errno, __LINE__, name);
+  Count(kWhereRemove, name);
+  Located at = Locate(name, current_, env_, kWhereRemove);
+  if (::unlink(at.path.c_str()) != 0) FailErrno(errno, kWhereRemove, name);
 }
 
 void FileSystem::Rename(std::string_view from, std::string_view to) {
-  Count(__LINE__, from);
-  Located source = Locate(from, current_, env_, __LINE__);
-  Located target = Locate(to, current_, env_, __LINE__);
+  Count(kWhereRename, from);
+  Located source = Locate(from, current_, env_, kWhereRename);
+  Located target = Locate(to, current_, env_, kWhereRename);
   struct stat source_st, target_st;
-  if (::lstat(source.path.c_str(), &source_st) != 0) FailErrno(errno, __LINE__, from);
+  if (::lstat(source.path.c_str(), &source_st) != 0) FailErrno(errno, kWhereRename, from);
   if (::lstat(target.path.c_str(), &target_st) == 0) {
     bool same_file = source_st.st_dev == target_st.st_dev && source_st.st_ino == target_st.st_ino;
-    if (!same_file) FailErrno(EEXIST, __LINE__, to);
+    if (!same_file) FailErrno(EEXIST, kWhereRename, to);
     // Only the case changes: the file takes the name as given.
     target.path = target.dir / target.given;
   }
-  if (::rename(source.path.c_str(), target.path.c_str()) != 0) FailErrno(errno, __LINE__, from);
+  if (::rename(source.path.c_str(), target.path.c_str()) != 0) FailErrno(errno, kWhereRename, from);
 }
 
 DirListing FileSystem::List(std::string_view pattern) {
-  Count(__LINE__, pattern);
+  Count(kWhereList, pattern);
   std::string_view rest = pattern;
-  fs::path dir = TakeDrive(rest, pattern, current_, env_, __LINE__);
+  fs::path dir = TakeDrive(rest, pattern, current_, env_, kWhereList);
   if (!rest.empty() && !IsDosPattern(rest)) {
-    Fail(dos::kBadFileName, __LINE__, pattern, "bad file pattern");
+    Fail(dos::kBadFileName, kWhereList, pattern, "bad file pattern");
   }
   DirListing listing;
   DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) FailErrno(errno, __LINE__, pattern);
+  if (d == nullptr) FailErrno(errno, kWhereList, pattern);
   while (const dirent* entry = ::readdir(d)) {
     std::string_view name = entry->d_name;
     if (!IsDosName(name) || (!rest.empty() && !DosPatternMatches(rest, name))) continue;
@@ -416,7 +420,7 @@ DirListing FileSystem::List(std::string_view pattern) {
               return ua != ub ? ua < ub : a < b;
             });
   struct statvfs vfs;
-  if (::statvfs(dir.c_str(), &vfs) != 0) FailErrno(errno, __LINE__, pattern);
+  if (::statvfs(dir.c_str(), &vfs) != 0) FailErrno(errno, kWhereList, pattern);
   listing.free_bytes = static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
   return listing;
 }

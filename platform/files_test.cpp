@@ -373,6 +373,58 @@ TEST_F(FilesTest, InjectedFaultsCarryTheirNumbersAndNames) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"MYPOOL.CRL"});
 }
 
+// The location numbers are shown to users and quoted back to us: each
+// operation has its own, and they never move.
+TEST_F(FilesTest, EachOperationFailsWithItsOwnFixedLocation) {
+  Put(dir_ / "MYPOOL.CRL", "BASEBALL\r\n");
+  FileSystem files = Files();
+  struct Case {
+    const char* name;
+    int where;
+    std::function<void()> action;
+  } cases[] = {
+      {"Resolve", 101, [&] { files.Resolve("A B"); }},
+      {"Exists", 102, [&] { files.Exists("MYPOOL.CRL"); }},
+      {"ReadAll", 103, [&] { files.ReadAll("MYPOOL.CRL"); }},
+      {"ReadLines", 104, [&] { files.ReadLines("MYPOOL.CRL"); }},
+      {"WriteAll", 105, [&] { files.WriteAll("MYPOOL.CRL", "x"); }},
+      {"WriteLines", 106, [&] { files.WriteLines("MYPOOL.CRL", {"x"}); }},
+      {"AppendLine", 107, [&] { files.AppendLine("MYPOOL.CRL", "x"); }},
+      {"Append", 108, [&] { files.Append("MYPOOL.CRL", "x"); }},
+      {"Length", 109, [&] { files.Length("MYPOOL.CRL"); }},
+      {"ReadRecord", 110, [&] { files.ReadRecord("MYPOOL.CRL", 1, 10); }},
+      {"WriteRecord", 111, [&] { files.WriteRecord("MYPOOL.CRL", 1, "x"); }},
+      {"Remove", 112, [&] { files.Remove("MYPOOL.CRL"); }},
+      {"Rename", 113, [&] { files.Rename("MYPOOL.CRL", "OTHER.CRL"); }},
+      {"List", 114, [&] { files.List("*.*"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Resolve is no operation of the seam; it fails on the bad name.
+    files.FailOperation(1, EIO);
+    try {
+      c.action();
+      ADD_FAILURE() << "no error";
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.where, c.where);
+    }
+    files.FailOperation(0, 0);
+  }
+  // Failures found by the file itself, not by the seam, carry the same numbers.
+  try {
+    files.ReadAll("NOFILE.TXT");
+    ADD_FAILURE() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.where, kWhereReadAll);
+  }
+  try {
+    files.WriteRecord("NOFILE.TXT", 1, "x");
+    ADD_FAILURE() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.where, kWhereWriteRecord);
+  }
+}
+
 TEST_F(FilesTest, ReadableErrorTexts) {
   FileSystem files = Files();
   files.FailOperation(1, ENOSPC);
