@@ -60,6 +60,54 @@ Fd Open(const fs::path& path, int flags, mode_t mode = 0) {
   return Fd(fd);
 }
 
+[[noreturn]] void FailNotAFile(int where, std::string_view name) {
+  Fail(dos::kNotAFile, where, name, "not a file (a directory, pipe or device)");
+}
+
+[[noreturn]] void FailWriteProtected(int where, std::string_view name) {
+  Fail(dos::kPermissionDenied, where, name, "the file is write-protected");
+}
+
+/// A file without any write permission is write-protected, whoever asks: the
+/// system would let root write it anyway.
+bool IsWriteProtected(const struct stat& st) {
+  return (st.st_mode & 0222) == 0;
+}
+
+enum class Access { kRead, kWrite };
+
+/// Refuses what is there under `path` when it is not a regular file (75) or,
+/// for writing, when it is write-protected (70). A missing entry passes.
+void CheckKind(const fs::path& path, Access access, int where, std::string_view name) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return;
+  if (!S_ISREG(st.st_mode)) FailNotAFile(where, name);
+  if (access == Access::kWrite && IsWriteProtected(st)) FailWriteProtected(where, name);
+}
+
+/// Opens a regular file without ever waiting. The kind is looked at before
+/// the open (opening a device may do something) and again on the descriptor,
+/// which is opened non-blocking in case a pipe took the file's place between
+/// the two: a pipe without a writer or reader never holds the program up.
+Fd OpenFile(const fs::path& path, int flags, mode_t mode, int where, std::string_view name) {
+  Access access = (flags & O_ACCMODE) == O_RDONLY ? Access::kRead : Access::kWrite;
+  CheckKind(path, access, where, name);
+  Fd fd = Open(path, flags | O_NONBLOCK, mode);
+  if (!fd.ok()) {
+    int err = errno;
+    CheckKind(path, access, where, name);  // a pipe without a reader says ENXIO
+    FailErrno(err, where, name);
+  }
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) FailErrno(errno, where, name);
+  if (!S_ISREG(st.st_mode)) FailNotAFile(where, name);
+  int status = ::fcntl(fd.get(), F_GETFL);
+  if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0) {
+    FailErrno(errno, where, name);
+  }
+  return fd;
+}
+
 /// Writes all bytes at the descriptor's offset; returns 0 or an errno. A
 /// write that makes no progress is taken for a full disk.
 int WriteFully(int fd, std::string_view bytes) {
@@ -180,8 +228,7 @@ std::vector<std::string> SplitLines(std::string_view content) {
 }
 
 std::string ReadFile(const Located& at, std::string_view name, int where) {
-  Fd fd = Open(at.path, O_RDONLY);
-  if (!fd.ok()) FailErrno(errno, where, name);
+  Fd fd = OpenFile(at.path, O_RDONLY, 0, where, name);
   std::string content;
   if (int err = ReadToEnd(fd.get(), content)) FailErrno(err, where, name);
   return content;
@@ -246,7 +293,7 @@ bool FileSystem::Exists(std::string_view name) const {
   Count(kWhereExists, name);
   Located at = Locate(name, current_, env_, kWhereExists);
   struct stat st;
-  if (::stat(at.path.c_str(), &st) == 0) return !S_ISDIR(st.st_mode);
+  if (::stat(at.path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
   if (errno == ENOENT || errno == ENOTDIR) return false;
   FailErrno(errno, kWhereExists, name);
 }
@@ -280,6 +327,7 @@ void FileSystem::WriteLines(std::string_view name, const std::vector<std::string
 // sync the directory. Whatever fails, the temporary file is removed.
 void FileSystem::Replace(std::string_view name, std::string_view content, int fault, int where) {
   Located at = Locate(name, current_, env_, where);
+  CheckKind(at.path, Access::kWrite, where, name);
   fs::path temp;
   Fd fd = CreateTemporary(at, temp);
   if (!fd.ok()) FailErrno(errno, where, name);
@@ -311,8 +359,7 @@ void FileSystem::Append(std::string_view name, std::string_view bytes) {
 void FileSystem::AppendAt(std::string_view name, std::string_view bytes, int where) {
   Count(where, name);
   Located at = Locate(name, current_, env_, where);
-  Fd fd = Open(at.path, O_WRONLY | O_APPEND | O_CREAT, 0666);
-  if (!fd.ok()) FailErrno(errno, where, name);
+  Fd fd = OpenFile(at.path, O_WRONLY | O_APPEND | O_CREAT, 0666, where, name);
   if (bytes.empty()) return;
   // One write, so that a line is either wholly in the file or not at all.
   ssize_t n;
@@ -337,7 +384,7 @@ std::uint64_t FileSystem::Length(std::string_view name) {
   Located at = Locate(name, current_, env_, kWhereLength);
   struct stat st;
   if (::stat(at.path.c_str(), &st) != 0) FailErrno(errno, kWhereLength, name);
-  if (S_ISDIR(st.st_mode)) FailErrno(EISDIR, kWhereLength, name);
+  if (!S_ISREG(st.st_mode)) FailNotAFile(kWhereLength, name);
   return static_cast<std::uint64_t>(st.st_size);
 }
 
@@ -345,8 +392,7 @@ std::string FileSystem::ReadRecord(std::string_view name, std::uint64_t n, std::
   Count(kWhereReadRecord, name);
   CheckRecordNumber(n, length, name, kWhereReadRecord);
   Located at = Locate(name, current_, env_, kWhereReadRecord);
-  Fd fd = Open(at.path, O_RDONLY);
-  if (!fd.ok()) FailErrno(errno, kWhereReadRecord, name);
+  Fd fd = OpenFile(at.path, O_RDONLY, 0, kWhereReadRecord, name);
   std::string record;
   if (int err = PreadFully(fd.get(), (n - 1) * length, length, record)) {
     FailErrno(err, kWhereReadRecord, name);
@@ -360,8 +406,7 @@ void FileSystem::WriteRecord(std::string_view name, std::uint64_t n, std::string
   Located at = Locate(name, current_, env_, kWhereWriteRecord);
   // No O_APPEND (it would send every write to the end) and no O_CREAT: a
   // record is rewritten in a file that is there.
-  Fd fd = Open(at.path, O_WRONLY);
-  if (!fd.ok()) FailErrno(errno, kWhereWriteRecord, name);
+  Fd fd = OpenFile(at.path, O_WRONLY, 0, kWhereWriteRecord, name);
   std::uint64_t offset = (n - 1) * bytes.size();
   while (!bytes.empty()) {
     ssize_t w = ::pwrite(fd.get(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
@@ -377,6 +422,7 @@ void FileSystem::WriteRecord(std::string_view name, std::uint64_t n, std::string
 void FileSystem::Remove(std::string_view name) {
   Count(kWhereRemove, name);
   Located at = Locate(name, current_, env_, kWhereRemove);
+  CheckKind(at.path, Access::kWrite, kWhereRemove, name);
   if (::unlink(at.path.c_str()) != 0) FailErrno(errno, kWhereRemove, name);
 }
 
@@ -386,9 +432,13 @@ void FileSystem::Rename(std::string_view from, std::string_view to) {
   Located target = Locate(to, current_, env_, kWhereRename);
   struct stat source_st, target_st;
   if (::lstat(source.path.c_str(), &source_st) != 0) FailErrno(errno, kWhereRename, from);
+  CheckKind(source.path, Access::kRead, kWhereRename, from);
   if (::lstat(target.path.c_str(), &target_st) == 0) {
     bool same_file = source_st.st_dev == target_st.st_dev && source_st.st_ino == target_st.st_ino;
-    if (!same_file) FailErrno(EEXIST, kWhereRename, to);
+    if (!same_file) {
+      CheckKind(target.path, Access::kWrite, kWhereRename, to);
+      FailErrno(EEXIST, kWhereRename, to);
+    }
     // Only the case changes: the file takes the name as given.
     target.path = target.dir / target.given;
   }

@@ -10,6 +10,13 @@
 // read. Whole-file replacements go through a temporary file in the same
 // directory and a rename, so the old content stays whole until the new one is
 // complete. Failures throw DosError with the suite's error numbers.
+//
+// Only regular files are files: a directory, pipe, socket or device under a
+// file's name is never opened for reading or writing (it could make the
+// program wait for ever), does not exist for Exists and List, and any other
+// operation on it is 75 (dos::kNotAFile). A file without any write permission
+// bit is write-protected for everyone, root too: every operation that would
+// change or remove it is 70.
 #pragma once
 
 #include <cstdint>
@@ -66,8 +73,8 @@ class FileSystem {
   /// relative to `current`. Resolve is not an operation of the test seam.
   std::filesystem::path Resolve(std::string_view name) const;
 
-  /// Whether the name stands for an existing file (a directory does not
-  /// count). A missing file is simply false; an illegal name (64), a drive
+  /// Whether the name stands for an existing regular file (a directory, pipe
+  /// or device does not count). A missing file is simply false; an illegal name (64), a drive
   /// that is not ready (71) or an unreadable directory still throw, as a
   /// probe of the file would.
   bool Exists(std::string_view name) const;

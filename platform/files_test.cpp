@@ -1,6 +1,10 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -289,15 +293,104 @@ TEST_F(FilesTest, MissingFilesAreNotFound) {
   EXPECT_TRUE(Entries().empty());
 }
 
-TEST_F(FilesTest, ADirectoryIsNotAFile) {
+/// Runs `action` in a child process that gets two seconds; the result is the
+/// child's exit status, or -1 when it had to be stopped (it waited for ever).
+int InChildWithinTwoSeconds(const std::function<int()>& action) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(2);
+    ::_exit(action());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A directory, a pipe without a writer or reader, a socket and a device under
+// a file's name: none is a file, and none holds the program up.
+TEST_F(FilesTest, ThingsThatAreNotFilesAreNeverOpened) {
   fs::create_directories(dir_ / "DATA");
+  ASSERT_EQ(::mkfifo((dir_ / "COLORS.QPM").c_str(), 0666), 0);
+  fs::create_symlink("/dev/null", dir_ / "NULL.TXT");
+  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string sock_path = (dir_ / "SOCKET").string();
+  ASSERT_LT(sock_path.size(), sizeof address.sun_path);
+  sock_path.copy(address.sun_path, sock_path.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::vector<std::string> before = Entries();
   FileSystem files = Files();
-  EXPECT_FALSE(files.Exists("data"));
-  EXPECT_EQ(ErrorOf([&] { files.ReadAll("DATA"); }), dos::kPathFileAccessError);
-  EXPECT_EQ(ErrorOf([&] { files.WriteAll("DATA", "x"); }), dos::kPathFileAccessError);
-  EXPECT_EQ(ErrorOf([&] { files.Length("DATA"); }), dos::kPathFileAccessError);
-  EXPECT_TRUE(fs::is_directory(dir_ / "DATA"));
-  EXPECT_EQ(Entries(), std::vector<std::string>{"DATA"});  // no temporary file left
+  using Action = std::function<void(const char*)>;
+  struct Operation {
+    const char* name;
+    Action action;
+  } operations[] = {
+      {"ReadAll", [&](const char* n) { files.ReadAll(n); }},
+      {"ReadLines", [&](const char* n) { files.ReadLines(n); }},
+      {"Length", [&](const char* n) { files.Length(n); }},
+      {"ReadRecord", [&](const char* n) { files.ReadRecord(n, 1, 82); }},
+      {"WriteAll", [&](const char* n) { files.WriteAll(n, "x"); }},
+      {"WriteLines", [&](const char* n) { files.WriteLines(n, {"x"}); }},
+      {"Append", [&](const char* n) { files.Append(n, "x"); }},
+      {"AppendLine", [&](const char* n) { files.AppendLine(n, "x"); }},
+      {"WriteRecord", [&](const char* n) { files.WriteRecord(n, 1, "x"); }},
+      {"Remove", [&](const char* n) { files.Remove(n); }},
+      {"Rename", [&](const char* n) { files.Rename(n, "OTHER.TXT"); }},
+  };
+  for (const char* name : {"data", "COLORS.QPM", "NULL.TXT", "SOCKET"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(InChildWithinTwoSeconds([&] { return files.Exists(name) ? 1 : 0; }), 0);
+    for (const Operation& op : operations) {
+      SCOPED_TRACE(op.name);
+      EXPECT_EQ(InChildWithinTwoSeconds([&] { return ErrorOf([&] { op.action(name); }); }),
+                dos::kNotAFile);
+    }
+  }
+  EXPECT_EQ(files.List("").names, std::vector<std::string>{});
+  // Nothing was replaced, removed or left behind.
+  EXPECT_EQ(Entries(), before);
+  EXPECT_TRUE(fs::is_fifo(dir_ / "COLORS.QPM"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "NULL.TXT"));
+  ::close(sock);
+}
+
+// A file without any write permission is write-protected, also for root (the
+// tests run as root in CI), whatever way it would be changed.
+TEST_F(FilesTest, AWriteProtectedFileIsNeverChanged) {
+  fs::path b = MakeDrive("B", "driveb");
+  FileSystem files = Files();
+  struct Case {
+    const char* name;
+    std::function<void()> action;
+  } cases[] = {
+      {"WriteAll", [&] { files.WriteAll("MYPOOL.CRL", "new"); }},
+      {"WriteLines", [&] { files.WriteLines("mypool.crl", {"new"}); }},
+      {"Append", [&] { files.Append("MYPOOL.CRL", "new"); }},
+      {"AppendLine", [&] { files.AppendLine("MYPOOL.CRL", "new"); }},
+      {"WriteRecord", [&] { files.WriteRecord("MYPOOL.CRL", 1, "NEW"); }},
+      {"Remove", [&] { files.Remove("MYPOOL.CRL"); }},
+      {"Rename onto it", [&] { files.Rename("OTHER.CRL", "MYPOOL.CRL"); }},
+      {"on a mapped drive", [&] { files.WriteAll("B:MYPOOL.CRL", "new"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& dir : {dir_, b}) {
+      Put(dir / "MYPOOL.CRL", "old\r\n");
+      fs::permissions(dir / "MYPOOL.CRL",
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    Put(dir_ / "OTHER.CRL", "other");
+    EXPECT_EQ(ErrorOf(c.action), dos::kPermissionDenied);
+    EXPECT_EQ(Get(dir_ / "MYPOOL.CRL"), "old\r\n");
+    EXPECT_EQ(Get(b / "MYPOOL.CRL"), "old\r\n");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"MYPOOL.CRL", "OTHER.CRL", "driveb"}));
+  }
+  // Reading it is fine, and one write bit is enough to make it writable.
+  EXPECT_EQ(files.ReadLines("MYPOOL.CRL"), std::vector<std::string>{"old"});
+  fs::permissions(dir_ / "MYPOOL.CRL", fs::perms::owner_write, fs::perm_options::add);
+  files.WriteAll("MYPOOL.CRL", "new");
+  EXPECT_EQ(Get(dir_ / "MYPOOL.CRL"), "new");
 }
 
 // A draft being continued: the old draft is read, cut back to its completed
