@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -243,16 +246,64 @@ int SyncDirectory(const fs::path& dir) {
   return fd.Close();
 }
 
-/// Creates a fresh temporary file beside `target`; a dot file, so listings
-/// never show it.
+/// This machine's name as it goes into a temporary file's name: letters,
+/// digits and '-' only, at most 32 of them.
+const std::string& HostTag() {
+  static const std::string tag = [] {
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') return std::string("host");
+    std::string out;
+    for (const char* c = host; *c != '\0' && out.size() < 32; ++c) {
+      bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+      out += plain || *c == '-' ? *c : '_';
+    }
+    return out;
+  }();
+  return tag;
+}
+
+constexpr std::string_view kTemporaryPrefix = ".zolp-", kTemporarySuffix = ".tmp";
+
+/// The number that `digits` spells, when it is 1 to `max` without a leading 0.
+std::optional<unsigned long long> Number(std::string_view digits, unsigned long long max) {
+  if (digits.empty() || digits.size() > 19 || digits[0] == '0') return std::nullopt;
+  unsigned long long n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<unsigned long long>(c - '0');
+  }
+  if (n > max) return std::nullopt;
+  return n;
+}
+
+/// Creates a fresh temporary file in the target's directory.
 Fd CreateTemporary(const Located& at, fs::path& temp) {
-  static unsigned serial = 0;
+  static std::atomic<unsigned long> serial{0};
   for (int attempt = 0;; ++attempt) {
-    temp = at.dir / ("." + at.path.filename().string() + ".zolp-" + std::to_string(::getpid()) +
-                     "-" + std::to_string(++serial));
+    temp = at.dir / ReplacementTemporaryName(::getpid(), ++serial);
     Fd fd = Open(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (fd.ok() || errno != EEXIST || attempt == 100) return fd;
   }
+}
+
+/// Removes the temporary files in `dir` that a process of the suite on this
+/// machine left behind when it was killed while replacing a file. A
+/// temporary whose writer still runs (or cannot be told to be gone) stays, as
+/// does anything that is not a regular file named as the suite's temporaries.
+/// Nothing here is an error: the write that follows reports what matters.
+void RemoveStaleTemporaries(const fs::path& dir) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  while (const dirent* entry = ::readdir(d)) {
+    std::optional<long> writer = ReplacementTemporaryWriter(entry->d_name);
+    if (!writer || ::kill(static_cast<pid_t>(*writer), 0) == 0 || errno != ESRCH) continue;
+    struct stat st;
+    if (::fstatat(::dirfd(d), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode)) {
+      ::unlinkat(::dirfd(d), entry->d_name, 0);
+    }
+  }
+  ::closedir(d);
 }
 
 void CheckRecordNumber(std::uint64_t n, std::size_t length, std::string_view name, int where) {
@@ -263,6 +314,31 @@ void CheckRecordNumber(std::uint64_t n, std::size_t length, std::string_view nam
 }
 
 }  // namespace
+
+std::string ReplacementTemporaryName(long pid, unsigned long serial) {
+  return std::string(kTemporaryPrefix) + HostTag() + "-" + std::to_string(pid) + "-" +
+         std::to_string(serial) + std::string(kTemporarySuffix);
+}
+
+std::optional<long> ReplacementTemporaryWriter(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) {
+    return std::nullopt;
+  }
+  name.remove_prefix(kTemporaryPrefix.size());
+  name.remove_suffix(kTemporarySuffix.size());
+  // host-pid-serial, taken apart from the end: the host may hold a '-'.
+  std::size_t dash = name.rfind('-');
+  if (dash == std::string_view::npos || !Number(name.substr(dash + 1), ULONG_MAX)) {
+    return std::nullopt;
+  }
+  name = name.substr(0, dash);
+  dash = name.rfind('-');
+  if (dash == std::string_view::npos || name.substr(0, dash) != HostTag()) return std::nullopt;
+  std::optional<unsigned long long> pid =
+      Number(name.substr(dash + 1), std::numeric_limits<pid_t>::max());
+  if (!pid) return std::nullopt;
+  return static_cast<long>(*pid);
+}
 
 EnvLookup ProcessEnvironment() {
   return [](const std::string& variable) -> std::optional<std::string> {
@@ -328,6 +404,7 @@ void FileSystem::WriteLines(std::string_view name, const std::vector<std::string
 void FileSystem::Replace(std::string_view name, std::string_view content, int fault, int where) {
   Located at = Locate(name, current_, env_, where);
   CheckKind(at.path, Access::kWrite, where, name);
+  RemoveStaleTemporaries(at.dir);
   fs::path temp;
   Fd fd = CreateTemporary(at, temp);
   if (!fd.ok()) FailErrno(errno, where, name);
@@ -359,6 +436,7 @@ void FileSystem::Append(std::string_view name, std::string_view bytes) {
 void FileSystem::AppendAt(std::string_view name, std::string_view bytes, int where) {
   Count(where, name);
   Located at = Locate(name, current_, env_, where);
+  RemoveStaleTemporaries(at.dir);
   Fd fd = OpenFile(at.path, O_WRONLY | O_APPEND | O_CREAT, 0666, where, name);
   if (bytes.empty()) return;
   // One write, so that a line is either wholly in the file or not at all.

@@ -36,6 +36,19 @@ namespace zolp {
 using EnvLookup = std::function<std::optional<std::string>(const std::string&)>;
 EnvLookup ProcessEnvironment();
 
+/// The name of the temporary file a whole-file replacement writes beside its
+/// target: ".zolp-HOST-PID-SERIAL.tmp", HOST being this machine's name (letters,
+/// digits and '-'; anything else '_'), PID the writing process and SERIAL a
+/// count within it. It starts with a point, so it is hidden and never a legal
+/// DOS name: no listing shows it. Before the suite writes into a directory it
+/// removes the temporaries there whose writer on this machine is gone (killed
+/// in the middle of a replacement), so that they do not fill small disks.
+std::string ReplacementTemporaryName(long pid, unsigned long serial);
+/// The writing process of a temporary named by ReplacementTemporaryName on
+/// this machine; nothing for any other name (another machine's temporaries
+/// on a shared disk are none of ours).
+std::optional<long> ReplacementTemporaryWriter(std::string_view name);
+
 struct DirListing {
   std::vector<std::string> names;  ///< matching file names as on disk, sorted
   std::uint64_t free_bytes = 0;    ///< free space of the disk holding them

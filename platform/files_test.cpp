@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -426,6 +427,102 @@ TEST_F(FilesTest, ReplacementIsAtomicWhereverTheFaultStrikes) {
       EXPECT_EQ(files.operations(), n <= 3 ? n : 3);
     }
   }
+}
+
+/// The pid of a process that has ended and been reaped.
+pid_t DeadPid() {
+  pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+TEST(TemporaryNameTest, HiddenNeverADosNameAndNamesItsWriter) {
+  std::string name = ReplacementTemporaryName(4242, 7);
+  EXPECT_EQ(name.front(), '.');
+  EXPECT_FALSE(IsDosName(name));
+  EXPECT_EQ(ReplacementTemporaryWriter(name), 4242);
+  EXPECT_NE(ReplacementTemporaryName(4242, 8), name);
+}
+
+// Temporaries left by writers that were killed are removed before the next
+// write into their directory; nothing else is.
+TEST_F(FilesTest, StaleTemporariesOfDeadWritersAreRemoved) {
+  fs::path b = MakeDrive("B", "driveb");
+  const std::string dead = std::to_string(DeadPid());
+  // This machine's part of the name, taken from a name made for it.
+  const std::string own = ReplacementTemporaryName(12345, 6);
+  const std::string host = own.substr(6, own.size() - 6 - std::string("-12345-6.tmp").size());
+  auto temp = [&](const std::string& who, const std::string& pid, const std::string& serial) {
+    return ".zolp-" + who + "-" + pid + "-" + serial + ".tmp";
+  };
+  const std::string stale = temp(host, dead, "1");
+  struct Case {
+    const char* name;
+    std::string file;
+    bool removed;
+  } cases[] = {
+      {"dead writer", stale, true},
+      {"dead writer, another serial", temp(host, dead, "99"), true},
+      {"our own temporary", temp(host, std::to_string(::getpid()), "1"), false},
+      {"init's temporary", temp(host, "1", "1"), false},
+      {"another machine's temporary", temp("elsewhere", dead, "1"), false},
+      {"a legal DOS name", "ZOLP-" + dead + ".TMP", false},
+      {"longer name", stale + ".bak", false},
+      {"other case", ".ZOLP-" + host + "-" + dead + "-1.TMP", false},
+      {"pid 0", temp(host, "0", "1"), false},
+      {"leading zero", temp(host, "0" + dead, "1"), false},
+      {"negative pid", temp(host, "-" + dead, "1"), false},
+      {"no serial", temp(host, dead, ""), false},
+      {"the old kind of name", ".JUNE.90B.zolp-" + dead + "-1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& dir : {dir_, b}) Put(dir / c.file, "half a copy");
+  }
+  // A directory and a link under a stale name are not the suite's files.
+  const std::string stale_dir = temp(host, dead, "2"), stale_link = temp(host, dead, "3");
+  fs::create_directories(dir_ / stale_dir);
+  fs::create_symlink(dir_ / "nowhere", dir_ / stale_link);
+
+  FileSystem files = Files();
+  files.WriteAll("JUNE.90B", "draft");     // a replacement cleans its directory
+  files.AppendLine("B:JUNE.90B", "pick");  // so does an append, on a mapped drive too
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& dir : {dir_, b}) {
+      EXPECT_EQ(fs::exists(dir / c.file), !c.removed) << dir;
+    }
+  }
+  EXPECT_TRUE(fs::is_directory(dir_ / stale_dir));
+  EXPECT_TRUE(fs::is_symlink(dir_ / stale_link));
+  EXPECT_EQ(Get(dir_ / "JUNE.90B"), "draft");
+  EXPECT_EQ(Get(b / "JUNE.90B"), "pick\r\n");
+}
+
+// A replacement killed in the middle (here by the file size limit) leaves its
+// temporary; the next write into the directory takes it away.
+TEST_F(FilesTest, AReplacementKilledMidwayLeavesNothingForLong) {
+  Put(dir_ / "COPY.90B", "old");
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    rlimit no_core{0, 0}, small{10, 10};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    Files().WriteAll("COPY.90B", std::string(45000, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::vector<std::string> left = Entries();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(ReplacementTemporaryWriter(left[0]), pid);
+  EXPECT_EQ(Get(dir_ / "COPY.90B"), "old");
+
+  Files().WriteAll("COPY.90B", "new");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"COPY.90B"});
+  EXPECT_EQ(Get(dir_ / "COPY.90B"), "new");
 }
 
 TEST_F(FilesTest, InjectedFaultsCarryTheirNumbersAndNames) {
