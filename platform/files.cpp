@@ -13,6 +13,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -44,6 +45,7 @@ class Fd {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
   bool ok() const { return fd_ >= 0; }
   /// Closes now; returns 0 or the errno of close.
   int Close() {
@@ -521,6 +523,116 @@ void FileSystem::Rename(std::string_view from, std::string_view to) {
     target.path = target.dir / target.given;
   }
   if (::rename(source.path.c_str(), target.path.c_str()) != 0) FailErrno(errno, kWhereRename, from);
+}
+
+LineReader FileSystem::OpenLines(std::string_view name) {
+  Count(kWhereOpenLines, name);
+  Located at = Locate(name, current_, env_, kWhereOpenLines);
+  Fd fd = OpenFile(at.path, O_RDONLY, 0, kWhereOpenLines, name);
+  return LineReader(fd.release(), std::string(name), this, kWhereNextLine);
+}
+
+std::optional<std::string> FileSystem::FirstLine(std::string_view name) {
+  Count(kWhereFirstLine, name);
+  Located at = Locate(name, current_, env_, kWhereFirstLine);
+  Fd fd = OpenFile(at.path, O_RDONLY, 0, kWhereFirstLine, name);
+  LineReader reader(fd.release(), std::string(name), nullptr, kWhereFirstLine);
+  std::string line;
+  if (!reader.Next(line)) return std::nullopt;
+  return line;
+}
+
+LineReader::LineReader(int fd, std::string name, const FileSystem* files, int where)
+    : fd_(fd),
+      name_(std::move(name)),
+      files_(files),
+      where_(where),
+      buffer_(std::make_unique_for_overwrite<char[]>(kChunkSize + 1)) {}
+
+LineReader::LineReader(LineReader&& other) noexcept {
+  *this = std::move(other);
+}
+
+LineReader& LineReader::operator=(LineReader&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    name_ = std::move(other.name_);
+    files_ = other.files_;
+    where_ = other.where_;
+    buffer_ = std::move(other.buffer_);
+    pos_ = std::exchange(other.pos_, 0);
+    end_ = std::exchange(other.end_, 0);
+    mark_held_ = std::exchange(other.mark_held_, false);
+    partial_ = std::move(other.partial_);
+    partial_started_ = std::exchange(other.partial_started_, false);
+    partial_skipped_ = std::exchange(other.partial_skipped_, false);
+    at_end_ = std::exchange(other.at_end_, true);
+    cut_ = std::exchange(other.cut_, false);
+  }
+  return *this;
+}
+
+LineReader::~LineReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool LineReader::Fill() {
+  if (at_end_ || fd_ < 0) return false;
+  if (files_ != nullptr) {
+    if (int err = files_->CountDeferred()) FailErrno(err, where_, name_);
+  }
+  ssize_t n;
+  do {
+    n = ::read(fd_, buffer_.get() + 1, kChunkSize);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) FailErrno(errno, where_, name_);
+  if (n == 0) {
+    // A mark held back was the last byte of the file: it is dropped.
+    at_end_ = true;
+    pos_ = end_ = 0;
+    return false;
+  }
+  pos_ = mark_held_ ? 0 : 1;
+  buffer_[0] = kEndOfFileMark;
+  end_ = 1 + static_cast<std::size_t>(n);
+  mark_held_ = buffer_[end_ - 1] == kEndOfFileMark;
+  if (mark_held_) --end_;
+  return true;
+}
+
+bool LineReader::Next(std::string& line) {
+  line.clear();
+  cut_ = false;
+  // The line grows in partial_, so that a read that throws loses nothing.
+  bool ended = false;  // an LF ended the line
+  while (!ended) {
+    if (pos_ == end_ && !Fill()) break;
+    const char* begin = buffer_.get() + pos_;
+    std::size_t avail = end_ - pos_;
+    const void* lf = std::memchr(begin, '\n', avail);
+    std::size_t take = lf != nullptr ? static_cast<const char*>(lf) - begin : avail;
+    // One byte more than is kept, so that a CR before the LF can be told.
+    std::size_t room = kMaxLineLength + 1 - partial_.size();
+    partial_.append(begin, std::min(take, room));
+    partial_skipped_ = partial_skipped_ || take > room;
+    partial_started_ = partial_started_ || take > 0;
+    pos_ += take;
+    if (lf != nullptr) {
+      ++pos_;
+      ended = true;
+    }
+  }
+  if (!ended && !partial_started_) return false;
+  line.swap(partial_);
+  if (!partial_skipped_ && !line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kMaxLineLength) {
+    line.resize(kMaxLineLength);
+    cut_ = true;
+  }
+  partial_.clear();
+  partial_started_ = partial_skipped_ = false;
+  return true;
 }
 
 DirListing FileSystem::List(std::string_view pattern) {

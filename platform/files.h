@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,64 @@ enum FileWhere : int {
   kWhereRemove = 112,
   kWhereRename = 113,
   kWhereList = 114,
+  kWhereOpenLines = 115,
+  kWhereFirstLine = 116,
+  kWhereNextLine = 117,  ///< a read of LineReader::Next
+};
+
+class FileSystem;
+
+/// One line after another from a text file, read in chunks, so that memory
+/// stays the same whatever the size of the file or of its lines. Lines follow
+/// the suite's one rule (platform/text_lines.h), as ReadLines does, except
+/// that a line longer than kMaxLineLength keeps only its first kMaxLineLength
+/// bytes: the rest of it is skipped and last_line_cut() tells so.
+///
+/// Move-only; owns its descriptor. Each read of a chunk from the file (the
+/// read that finds the end too) is one operation of the test seam of the
+/// FileSystem that opened the reader, which must outlive it and stay where it
+/// is.
+class LineReader {
+ public:
+  static constexpr std::size_t kChunkSize = 64 * 1024;
+  static constexpr std::size_t kMaxLineLength = 4096;
+
+  /// A reader with nothing to read.
+  LineReader() = default;
+  LineReader(LineReader&& other) noexcept;
+  LineReader& operator=(LineReader&& other) noexcept;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  ~LineReader();
+
+  /// Puts the next line, without its end, into `line`; false (and `line`
+  /// empty) when there is none left. A failing read throws DosError (72 for
+  /// a media error, ...); nothing is lost by it, so Next may be called again.
+  bool Next(std::string& line);
+  /// Whether the line Next gave last was longer than kMaxLineLength.
+  bool last_line_cut() const { return cut_; }
+
+ private:
+  friend class FileSystem;
+  LineReader(int fd, std::string name, const FileSystem* files, int where);
+  /// Reads the next chunk; false at the end of the file.
+  bool Fill();
+
+  int fd_ = -1;
+  std::string name_;
+  const FileSystem* files_ = nullptr;  ///< whose seam counts the reads; none for FirstLine
+  int where_ = kWhereNextLine;
+  /// buffer_[0] holds back an end-of-file mark that ended the chunk before,
+  /// until the next read tells whether it was the last byte of the file.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t pos_ = 0, end_ = 0;
+  bool mark_held_ = false;
+  /// The line being read: its first kMaxLineLength + 1 bytes, whether it has
+  /// any byte yet, and whether bytes past those were skipped.
+  std::string partial_;
+  bool partial_started_ = false, partial_skipped_ = false;
+  bool at_end_ = false;
+  bool cut_ = false;
 };
 
 class FileSystem {
@@ -96,6 +155,14 @@ class FileSystem {
   /// Lines without their CR LF / LF ends. A last line without an end is a
   /// line; a Ctrl-Z as the very last byte (a DOS end-of-file mark) is dropped.
   std::vector<std::string> ReadLines(std::string_view name);
+  /// A reader of the file's lines (see LineReader), for files of any size.
+  /// Opening reads nothing and is one operation. Missing file: 53.
+  LineReader OpenLines(std::string_view name);
+  /// The file's first line (cut at LineReader::kMaxLineLength), or nothing
+  /// when the file holds no line: a probe that a file opens and has a first
+  /// item, reading only up to the end of that line. One operation; missing
+  /// file: 53.
+  std::optional<std::string> FirstLine(std::string_view name);
   /// Replaces (or creates) the file with exactly these bytes, atomically.
   void WriteAll(std::string_view name, std::string_view content);
   /// Replaces the file with these lines, each ended by CR LF.
@@ -129,7 +196,8 @@ class FileSystem {
   const std::filesystem::path& current() const { return current_; }
 
   /// Test seam: the n-th file operation from now (1 = the next one) fails
-  /// with errno `err`. Every public operation above counts as one. Most fail
+  /// with errno `err`. Every public operation above counts as one, and so
+  /// does each chunk a LineReader reads. Most fail
   /// before they touch anything; WriteAll and WriteLines fail at the write of
   /// their temporary file, so that its clean-up is exercised. n = 0 disarms.
   void FailOperation(int n, int err) {
@@ -140,6 +208,7 @@ class FileSystem {
   int operations() const { return operations_; }
 
  private:
+  friend class LineReader;
   // Count throws the seam's error when its turn comes; CountDeferred hands its
   // errno back instead (0 when it is not its turn).
   void Count(int where, std::string_view name) const;

@@ -16,6 +16,7 @@
 
 #include "platform/dos_pattern.h"
 #include "platform/test_machine.h"
+#include "platform/text_lines.h"
 
 namespace zolp {
 namespace {
@@ -232,7 +233,33 @@ TEST_F(FilesTest, ARelativeDriveSettingIsInTheCurrentDirectory) {
   EXPECT_EQ(files.List("a:*.*").names, std::vector<std::string>{"SERIALNU.MBR"});
 }
 
+/// Every line `reader` gives, to its end.
+std::vector<std::string> AllLines(LineReader reader) {
+  std::vector<std::string> lines;
+  for (std::string line; reader.Next(line);) lines.push_back(line);
+  return lines;
+}
+
+/// `count` lines "abc" ended by LF: 4 bytes each, so 16383 of them end 4
+/// bytes before the first chunk of a streaming read does.
+std::string ShortLines(int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += "abc\n";
+  return out;
+}
+
+// The whole-file reader, the streaming reader, the first-line probe and the
+// splitter of bytes in memory see the same lines, also where a line end or an
+// end-of-file mark falls on the edge of a chunk of the streaming reader.
 TEST_F(FilesTest, ReadingLines) {
+  static_assert(LineReader::kChunkSize == 65536);
+  const std::string full_chunk = ShortLines(16383);  // 65532 bytes
+  const std::vector<std::string> full_lines(16383, "abc");
+  auto plus = [&](std::vector<std::string> tail) {
+    std::vector<std::string> lines = full_lines;
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    return lines;
+  };
   struct Case {
     const char* name;
     std::string content;
@@ -248,15 +275,198 @@ TEST_F(FilesTest, ReadingLines) {
       {"a CR inside a line stays", "a\rb\r\n", {"a\rb"}},
       {"end-of-file mark after the last line", "ab\r\n\x1a", {"ab"}},
       {"end-of-file mark on an unended line", "ab\x1a", {"ab"}},
+      {"end-of-file mark alone", "\x1a", {}},
+      {"end-of-file mark inside", "a\x1a\r\n\x1a", {"a\x1a"}},
       {"blanks are kept", "  ab  \r\n", {"  ab  "}},
+      {"CR and LF in different chunks", full_chunk + "xyz\r\ntail", plus({"xyz", "tail"})},
+      {"LF first in its chunk", full_chunk + "wxyz\ntail", plus({"wxyz", "tail"})},
+      {"mark ending a chunk, more after", full_chunk + "xyz\x1a\r\nmore",
+       plus({"xyz\x1a", "more"})},
+      {"mark ending a chunk and the file", full_chunk + "xyz\x1a", plus({"xyz"})},
+      {"mark alone in the last chunk", full_chunk + "wxyz\x1a", plus({"wxyz"})},
+      {"mark ending a chunk, a mark after", full_chunk + "xyz\x1a\x1a", plus({"xyz\x1a"})},
+      {"file of exactly one chunk", full_chunk + "xy\r\n", plus({"xy"})},
   };
   FileSystem files = Files();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Put(dir_ / "IN.TXT", c.content);
-    EXPECT_EQ(files.ReadLines("IN.TXT"), c.lines);
     EXPECT_EQ(files.ReadAll("IN.TXT"), c.content);
+    EXPECT_EQ(files.ReadLines("IN.TXT"), c.lines);
+    EXPECT_EQ(AllLines(files.OpenLines("IN.TXT")), c.lines);
+    std::optional<std::string> first = files.FirstLine("IN.TXT");
+    if (c.lines.empty()) {
+      EXPECT_EQ(first, std::nullopt);
+    } else {
+      EXPECT_EQ(first, c.lines.front());
+    }
+    std::vector<std::string> split;
+    ForEachLine(c.content, [&split](std::string_view line) { split.emplace_back(line); });
+    EXPECT_EQ(split, c.lines);
   }
+}
+
+// Lines longer than the reader keeps are cut, and the reader says which; the
+// rest of such a line is skipped, however long, and the next line is whole.
+TEST_F(FilesTest, TheStreamingReaderCutsLongLines) {
+  constexpr std::size_t kMax = LineReader::kMaxLineLength;
+  const std::string longest(kMax, 'a');
+  struct Line {
+    std::string text;
+    bool cut;
+  };
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<Line> lines;
+  } cases[] = {
+      {"as long as is kept", longest + "\r\nb\r\n", {{longest, false}, {"b", false}}},
+      {"as long as is kept, CR at the end of the file", longest + "\r", {{longest, false}}},
+      {"as long, LF only", longest + "\nb", {{longest, false}, {"b", false}}},
+      {"one byte longer", longest + "x\r\nb\r\n", {{longest, true}, {"b", false}}},
+      {"one byte longer, no end", longest + "x", {{longest, true}}},
+      {"over several chunks",
+       longest + std::string(200000, 'x') + "\r\nb\r\n",
+       {{longest, true}, {"b", false}}},
+      {"over several chunks, no end", longest + std::string(200000, '\r'), {{longest, true}}},
+  };
+  FileSystem files = Files();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(dir_ / "IN.TXT", c.content);
+    LineReader reader = files.OpenLines("IN.TXT");
+    std::string line;
+    for (const Line& expected : c.lines) {
+      ASSERT_TRUE(reader.Next(line));
+      EXPECT_EQ(line, expected.text);
+      EXPECT_EQ(reader.last_line_cut(), expected.cut);
+    }
+    EXPECT_FALSE(reader.Next(line));
+    EXPECT_EQ(line, "");
+    EXPECT_FALSE(reader.Next(line));
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+/// Runs `action` in a child process whose address space may grow by at most
+/// `room` bytes; the result is the child's exit status (-1 when it died).
+int InChildWithRoom(std::size_t room, const std::function<int()>& action) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max =
+        pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + room;
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(99);
+    ::_exit(action());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A 200 MB file is read line by line in 64 MB: 32 MB of short lines, then one
+// line of 168 MB (a hole in the file, so it costs no disk) that is cut, then a
+// last line and an end-of-file mark.
+TEST_F(FilesTest, StreamingAHugeFileTakesLittleMemory) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address space limit does not work with ASan";
+  constexpr std::size_t kMiB = 1024 * 1024, kRoom = 64 * kMiB;
+  std::string block;
+  for (std::size_t i = 0; i < kMiB / 64; ++i) block += std::string(62, 'a' + i % 26) + "\r\n";
+  {
+    std::ofstream out(dir_ / "HUGE.TXT", std::ios::binary);
+    for (int i = 0; i < 32; ++i) out << block;
+  }
+  const std::string tail = "\nlast\r\n\x1a";
+  fs::resize_file(dir_ / "HUGE.TXT", 200 * kMiB);
+  std::ofstream(dir_ / "HUGE.TXT", std::ios::binary | std::ios::app) << tail;
+  ASSERT_EQ(fs::file_size(dir_ / "HUGE.TXT"), 200 * kMiB + tail.size());
+  FileSystem files = Files();
+
+  int status = InChildWithRoom(kRoom, [&] {
+    try {
+      LineReader reader = files.OpenLines("HUGE.TXT");
+      std::string line;
+      std::size_t short_lines = 0;
+      while (reader.Next(line) && !reader.last_line_cut()) {
+        if (line.size() != 62) return 1;
+        ++short_lines;
+      }
+      if (short_lines != 32 * kMiB / 64 || line != std::string(4096, '\0')) return 2;
+      if (!reader.Next(line) || line != "last" || reader.Next(line)) return 3;
+      return 0;
+    } catch (...) {
+      return 4;
+    }
+  });
+  EXPECT_EQ(status, 0);
+  // The limit is real: the whole file does not fit in it.
+  EXPECT_EQ(InChildWithRoom(kRoom,
+                            [&] {
+                              try {
+                                files.ReadAll("HUGE.TXT");
+                              } catch (const std::bad_alloc&) {
+                                return 0;
+                              }
+                              return 1;
+                            }),
+            0);
+}
+
+// The open and every chunk read count for the test seam; a failed read loses
+// no line, and the reader goes on where it stopped.
+TEST_F(FilesTest, StreamingReadsFailThroughTheSeam) {
+  Put(dir_ / "BIG.TXT", ShortLines(20000));  // two chunks
+  FileSystem files = Files();
+  files.FailOperation(1, ENOENT);
+  EXPECT_EQ(ErrorOf([&] { files.OpenLines("BIG.TXT"); }), dos::kFileNotFound);
+
+  files.FailOperation(3, EIO);  // open, first chunk, second chunk
+  LineReader reader = files.OpenLines("BIG.TXT");
+  std::string line;
+  int lines = 0;
+  try {
+    while (reader.Next(line)) ++lines;
+    ADD_FAILURE() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.number, dos::kMediaError);
+    EXPECT_EQ(e.where, kWhereNextLine);
+    EXPECT_EQ(std::string(e.what()), "BIG.TXT: Input/output error");
+  }
+  EXPECT_EQ(lines, 16384);
+  while (reader.Next(line)) {
+    EXPECT_EQ(line, "abc");
+    ++lines;
+  }
+  EXPECT_EQ(lines, 20000);
+  EXPECT_EQ(files.operations(), 6);  // two opens, three reads of chunks, the read of the end
+
+  // The probe is one operation, whatever it reads.
+  files.FailOperation(1, EIO);
+  EXPECT_EQ(ErrorOf([&] { files.FirstLine("BIG.TXT"); }), dos::kMediaError);
+  EXPECT_EQ(files.FirstLine("BIG.TXT"), "abc");
+  EXPECT_EQ(files.operations(), 8);
+
+  // A moved reader carries on; the one it left has nothing.
+  LineReader first = files.OpenLines("BIG.TXT");
+  ASSERT_TRUE(first.Next(line));
+  LineReader second = std::move(first);
+  EXPECT_FALSE(first.Next(line));
+  int rest = 0;
+  while (second.Next(line)) ++rest;
+  EXPECT_EQ(rest, 19999);
 }
 
 TEST_F(FilesTest, WritingEndsEveryLineWithCrLf) {
@@ -280,6 +490,8 @@ TEST_F(FilesTest, MissingFilesAreNotFound) {
   } cases[] = {
       {"ReadAll", [&] { files.ReadAll("NOFILE.TXT"); }},
       {"ReadLines", [&] { files.ReadLines("NOFILE.TXT"); }},
+      {"OpenLines", [&] { files.OpenLines("NOFILE.TXT"); }},
+      {"FirstLine", [&] { files.FirstLine("NOFILE.TXT"); }},
       {"Length", [&] { files.Length("NOFILE.TXT"); }},
       {"ReadRecord", [&] { files.ReadRecord("NOFILE.TXT", 1, 82); }},
       {"WriteRecord", [&] { files.WriteRecord("NOFILE.TXT", 1, "x"); }},
@@ -329,6 +541,8 @@ TEST_F(FilesTest, ThingsThatAreNotFilesAreNeverOpened) {
   } operations[] = {
       {"ReadAll", [&](const char* n) { files.ReadAll(n); }},
       {"ReadLines", [&](const char* n) { files.ReadLines(n); }},
+      {"OpenLines", [&](const char* n) { files.OpenLines(n); }},
+      {"FirstLine", [&](const char* n) { files.FirstLine(n); }},
       {"Length", [&](const char* n) { files.Length(n); }},
       {"ReadRecord", [&](const char* n) { files.ReadRecord(n, 1, 82); }},
       {"WriteAll", [&](const char* n) { files.WriteAll(n, "x"); }},
@@ -587,6 +801,15 @@ TEST_F(FilesTest, EachOperationFailsWithItsOwnFixedLocation) {
       {"Remove", 112, [&] { files.Remove("MYPOOL.CRL"); }},
       {"Rename", 113, [&] { files.Rename("MYPOOL.CRL", "OTHER.CRL"); }},
       {"List", 114, [&] { files.List("*.*"); }},
+      {"OpenLines", 115, [&] { files.OpenLines("MYPOOL.CRL"); }},
+      {"FirstLine", 116, [&] { files.FirstLine("MYPOOL.CRL"); }},
+      {"LineReader::Next", 117,
+       [&] {
+         files.FailOperation(2, EIO);  // the open passes, the first read fails
+         LineReader reader = files.OpenLines("MYPOOL.CRL");
+         std::string line;
+         reader.Next(line);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
