@@ -146,14 +146,16 @@ class FileSystem {
   std::filesystem::path Resolve(std::string_view name) const;
 
   /// Whether the name stands for an existing regular file (a directory, pipe
-  /// or device does not count). A missing file is simply false; an illegal name (64), a drive
-  /// that is not ready (71) or an unreadable directory still throw, as a
-  /// probe of the file would.
+  /// or device does not count, so it is taken for a missing file). A missing
+  /// file is simply false; an illegal name (64), a drive that is not ready
+  /// (71) or an unreadable directory still throw, as a probe of the file
+  /// would. Nothing is opened.
   bool Exists(std::string_view name) const;
   /// Whole content; throws 53 when missing.
   std::string ReadAll(std::string_view name);
-  /// Lines without their CR LF / LF ends. A last line without an end is a
-  /// line; a Ctrl-Z as the very last byte (a DOS end-of-file mark) is dropped.
+  /// Lines without their CR LF / LF ends, by the rule of text_lines.h: a last
+  /// line without an end is a line; a Ctrl-Z as the very last byte (a DOS
+  /// end-of-file mark) is dropped. Reads the file whole; OpenLines does not.
   std::vector<std::string> ReadLines(std::string_view name);
   /// A reader of the file's lines (see LineReader), for files of any size.
   /// Opening reads nothing and is one operation. Missing file: 53.
@@ -183,9 +185,10 @@ class FileSystem {
   /// Writes record n in place, the record length being bytes.size(); the file
   /// must exist (53 otherwise).
   void WriteRecord(std::string_view name, std::uint64_t n, std::string_view bytes);
+  /// Removes a file; 70 when it is write-protected.
   void Remove(std::string_view name);
-  /// Renames a file; as in DOS an existing target is not replaced (58), but
-  /// a change of case only is allowed.
+  /// Renames a file; as in DOS an existing target is not replaced (58, or 70
+  /// when it is write-protected), but a change of case only is allowed.
   void Rename(std::string_view from, std::string_view to);
   /// Files matching a DOS pattern (* and ?, optional drive); an empty pattern
   /// means all files. Throws 71 for a drive that is not ready, 64 for an
@@ -197,9 +200,10 @@ class FileSystem {
 
   /// Test seam: the n-th file operation from now (1 = the next one) fails
   /// with errno `err`. Every public operation above counts as one, and so
-  /// does each chunk a LineReader reads. Most fail
+  /// does each read of a chunk by a LineReader from OpenLines. Most fail
   /// before they touch anything; WriteAll and WriteLines fail at the write of
   /// their temporary file, so that its clean-up is exercised. n = 0 disarms.
+  /// Removing stale temporaries is no operation.
   void FailOperation(int n, int err) {
     fail_countdown_ = n;
     fail_errno_ = err;
