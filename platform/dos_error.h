@@ -16,6 +16,9 @@ inline constexpr int kDeviceTimeout = 24, kDeviceFault = 25, kFileNotFound = 53,
 inline constexpr int kOutOfMemory = 7, kDeviceIoError = 57, kFileAlreadyExists = 58,
                      kBadRecordNumber = 63, kTooManyFiles = 67, kRenameAcrossDisks = 74,
                      kPathFileAccessError = 75;
+/// A directory, pipe, socket or device where a file was expected: never read
+/// or written, so that nothing can wait on it (DOS's path/file access error).
+inline constexpr int kNotAFile = kPathFileAccessError;
 }  // namespace dos
 
 /// Thrown by the file layer; caught once at the top of each program by the

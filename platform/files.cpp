@@ -8,21 +8,24 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include "platform/dos_pattern.h"
+#include "platform/text_lines.h"
 
 namespace zolp {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr char kEndOfFileMark = '\x1a';
 
 [[noreturn]] void Fail(int number, int where, std::string_view name, const std::string& why) {
   throw DosError(number, where, std::string(name) + ": " + why);
@@ -42,6 +45,7 @@ class Fd {
     if (fd_ >= 0) ::close(fd_);
   }
   int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
   bool ok() const { return fd_ >= 0; }
   /// Closes now; returns 0 or the errno of close.
   int Close() {
@@ -59,6 +63,54 @@ Fd Open(const fs::path& path, int flags, mode_t mode = 0) {
     fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   return Fd(fd);
+}
+
+[[noreturn]] void FailNotAFile(int where, std::string_view name) {
+  Fail(dos::kNotAFile, where, name, "not a file (a directory, pipe or device)");
+}
+
+[[noreturn]] void FailWriteProtected(int where, std::string_view name) {
+  Fail(dos::kPermissionDenied, where, name, "the file is write-protected");
+}
+
+/// A file without any write permission is write-protected, whoever asks: the
+/// system would let root write it anyway.
+bool IsWriteProtected(const struct stat& st) {
+  return (st.st_mode & 0222) == 0;
+}
+
+enum class Access { kRead, kWrite };
+
+/// Refuses what is there under `path` when it is not a regular file (75) or,
+/// for writing, when it is write-protected (70). A missing entry passes.
+void CheckKind(const fs::path& path, Access access, int where, std::string_view name) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return;
+  if (!S_ISREG(st.st_mode)) FailNotAFile(where, name);
+  if (access == Access::kWrite && IsWriteProtected(st)) FailWriteProtected(where, name);
+}
+
+/// Opens a regular file without ever waiting. The kind is looked at before
+/// the open (opening a device may do something) and again on the descriptor,
+/// which is opened non-blocking in case a pipe took the file's place between
+/// the two: a pipe without a writer or reader never holds the program up.
+Fd OpenFile(const fs::path& path, int flags, mode_t mode, int where, std::string_view name) {
+  Access access = (flags & O_ACCMODE) == O_RDONLY ? Access::kRead : Access::kWrite;
+  CheckKind(path, access, where, name);
+  Fd fd = Open(path, flags | O_NONBLOCK, mode);
+  if (!fd.ok()) {
+    int err = errno;
+    CheckKind(path, access, where, name);  // a pipe without a reader says ENXIO
+    FailErrno(err, where, name);
+  }
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) FailErrno(errno, where, name);
+  if (!S_ISREG(st.st_mode)) FailNotAFile(where, name);
+  int status = ::fcntl(fd.get(), F_GETFL);
+  if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0) {
+    FailErrno(errno, where, name);
+  }
+  return fd;
 }
 
 /// Writes all bytes at the descriptor's offset; returns 0 or an errno. A
@@ -175,22 +227,13 @@ Located Locate(std::string_view name, const fs::path& current, const EnvLookup& 
 }
 
 std::vector<std::string> SplitLines(std::string_view content) {
-  if (!content.empty() && content.back() == kEndOfFileMark) content.remove_suffix(1);
   std::vector<std::string> lines;
-  while (!content.empty()) {
-    std::size_t end = content.find('\n');
-    std::string_view line = content.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    content.remove_prefix(end + 1);
-  }
+  ForEachLine(content, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
 std::string ReadFile(const Located& at, std::string_view name, int where) {
-  Fd fd = Open(at.path, O_RDONLY);
-  if (!fd.ok()) FailErrno(errno, where, name);
+  Fd fd = OpenFile(at.path, O_RDONLY, 0, where, name);
   std::string content;
   if (int err = ReadToEnd(fd.get(), content)) FailErrno(err, where, name);
   return content;
@@ -205,16 +248,64 @@ int SyncDirectory(const fs::path& dir) {
   return fd.Close();
 }
 
-/// Creates a fresh temporary file beside `target`; a dot file, so listings
-/// never show it.
+/// This machine's name as it goes into a temporary file's name: letters,
+/// digits and '-' only, at most 32 of them.
+const std::string& HostTag() {
+  static const std::string tag = [] {
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') return std::string("host");
+    std::string out;
+    for (const char* c = host; *c != '\0' && out.size() < 32; ++c) {
+      bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+      out += plain || *c == '-' ? *c : '_';
+    }
+    return out;
+  }();
+  return tag;
+}
+
+constexpr std::string_view kTemporaryPrefix = ".zolp-", kTemporarySuffix = ".tmp";
+
+/// The number that `digits` spells, when it is 1 to `max` without a leading 0.
+std::optional<unsigned long long> Number(std::string_view digits, unsigned long long max) {
+  if (digits.empty() || digits.size() > 19 || digits[0] == '0') return std::nullopt;
+  unsigned long long n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<unsigned long long>(c - '0');
+  }
+  if (n > max) return std::nullopt;
+  return n;
+}
+
+/// Creates a fresh temporary file in the target's directory.
 Fd CreateTemporary(const Located& at, fs::path& temp) {
-  static unsigned serial = 0;
+  static std::atomic<unsigned long> serial{0};
   for (int attempt = 0;; ++attempt) {
-    temp = at.dir / ("." + at.path.filename().string() + ".zolp-" + std::to_string(::getpid()) +
-                     "-" + std::to_string(++serial));
+    temp = at.dir / ReplacementTemporaryName(::getpid(), ++serial);
     Fd fd = Open(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (fd.ok() || errno != EEXIST || attempt == 100) return fd;
   }
+}
+
+/// Removes the temporary files in `dir` that a process of the suite on this
+/// machine left behind when it was killed while replacing a file. A
+/// temporary whose writer still runs (or cannot be told to be gone) stays, as
+/// does anything that is not a regular file named as the suite's temporaries.
+/// Nothing here is an error: the write that follows reports what matters.
+void RemoveStaleTemporaries(const fs::path& dir) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  while (const dirent* entry = ::readdir(d)) {
+    std::optional<long> writer = ReplacementTemporaryWriter(entry->d_name);
+    if (!writer || ::kill(static_cast<pid_t>(*writer), 0) == 0 || errno != ESRCH) continue;
+    struct stat st;
+    if (::fstatat(::dirfd(d), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode)) {
+      ::unlinkat(::dirfd(d), entry->d_name, 0);
+    }
+  }
+  ::closedir(d);
 }
 
 void CheckRecordNumber(std::uint64_t n, std::size_t length, std::string_view name, int where) {
@@ -225,6 +316,31 @@ void CheckRecordNumber(std::uint64_t n, std::size_t length, std::string_view nam
 }
 
 }  // namespace
+
+std::string ReplacementTemporaryName(long pid, unsigned long serial) {
+  return std::string(kTemporaryPrefix) + HostTag() + "-" + std::to_string(pid) + "-" +
+         std::to_string(serial) + std::string(kTemporarySuffix);
+}
+
+std::optional<long> ReplacementTemporaryWriter(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) {
+    return std::nullopt;
+  }
+  name.remove_prefix(kTemporaryPrefix.size());
+  name.remove_suffix(kTemporarySuffix.size());
+  // host-pid-serial, taken apart from the end: the host may hold a '-'.
+  std::size_t dash = name.rfind('-');
+  if (dash == std::string_view::npos || !Number(name.substr(dash + 1), ULONG_MAX)) {
+    return std::nullopt;
+  }
+  name = name.substr(0, dash);
+  dash = name.rfind('-');
+  if (dash == std::string_view::npos || name.substr(0, dash) != HostTag()) return std::nullopt;
+  std::optional<unsigned long long> pid =
+      Number(name.substr(dash + 1), std::numeric_limits<pid_t>::max());
+  if (!pid) return std::nullopt;
+  return static_cast<long>(*pid);
+}
 
 EnvLookup ProcessEnvironment() {
   return [](const std::string& variable) -> std::optional<std::string> {
@@ -248,30 +364,30 @@ void FileSystem::Count(int where, std::string_view name) const {
 }
 
 fs::path FileSystem::Resolve(std::string_view name) const {
-  return Locate(name, current_, env_, __LINE__).path;
+  return Locate(name, current_, env_, kWhereResolve).path;
 }
 
 bool FileSystem::Exists(std::string_view name) const {
-  Count(__LINE__, name);
-  Located at = Locate(name, current_, env_, __LINE__);
+  Count(kWhereExists, name);
+  Located at = Locate(name, current_, env_, kWhereExists);
   struct stat st;
-  if (::stat(at.path.c_str(), &st) == 0) return !S_ISDIR(st.st_mode);
+  if (::stat(at.path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
   if (errno == ENOENT || errno == ENOTDIR) return false;
-  FailErrno(errno, __LINE__, name);
+  FailErrno(errno, kWhereExists, name);
 }
 
 std::string FileSystem::ReadAll(std::string_view name) {
-  Count(__LINE__, name);
-  return ReadFile(Locate(name, current_, env_, __LINE__), name, __LINE__);
+  Count(kWhereReadAll, name);
+  return ReadFile(Locate(name, current_, env_, kWhereReadAll), name, kWhereReadAll);
 }
 
 std::vector<std::string> FileSystem::ReadLines(std::string_view name) {
-  Count(__LINE__, name);
-  return SplitLines(ReadFile(Locate(name, current_, env_, __LINE__), name, __LINE__));
+  Count(kWhereReadLines, name);
+  return SplitLines(ReadFile(Locate(name, current_, env_, kWhereReadLines), name, kWhereReadLines));
 }
 
 void FileSystem::WriteAll(std::string_view name, std::string_view content) {
-  Replace(name, content, CountDeferred(), __LINE__);
+  Replace(name, content, CountDeferred(), kWhereWriteAll);
 }
 
 void FileSystem::WriteLines(std::string_view name, const std::vector<std::string>& lines) {
@@ -281,7 +397,7 @@ void FileSystem::WriteLines(std::string_view name, const std::vector<std::string
     content += line;
     content += "\r\n";
   }
-  Replace(name, content, fault, __LINE__);
+  Replace(name, content, fault, kWhereWriteLines);
 }
 
 // The old file stays whole until the new content is complete on the disk:
@@ -289,6 +405,8 @@ void FileSystem::WriteLines(std::string_view name, const std::vector<std::string
 // sync the directory. Whatever fails, the temporary file is removed.
 void FileSystem::Replace(std::string_view name, std::string_view content, int fault, int where) {
   Located at = Locate(name, current_, env_, where);
+  CheckKind(at.path, Access::kWrite, where, name);
+  RemoveStaleTemporaries(at.dir);
   fs::path temp;
   Fd fd = CreateTemporary(at, temp);
   if (!fd.ok()) FailErrno(errno, where, name);
@@ -310,21 +428,25 @@ void FileSystem::Replace(std::string_view name, std::string_view content, int fa
 void FileSystem::AppendLine(std::string_view name, std::string_view line) {
   std::string bytes(line);
   bytes += "\r\n";
-  Append(name, bytes);
+  AppendAt(name, bytes, kWhereAppendLine);
 }
 
 void FileSystem::Append(std::string_view name, std::string_view bytes) {
-  Count(__LINE__, name);
-  Located at = Locate(name, current_, env_, __LINE__);
-  Fd fd = Open(at.path, O_WRONLY | O_APPEND | O_CREAT, 0666);
-  if (!fd.ok()) FailErrno(errno, __LINE__, name);
+  AppendAt(name, bytes, kWhereAppend);
+}
+
+void FileSystem::AppendAt(std::string_view name, std::string_view bytes, int where) {
+  Count(where, name);
+  Located at = Locate(name, current_, env_, where);
+  RemoveStaleTemporaries(at.dir);
+  Fd fd = OpenFile(at.path, O_WRONLY | O_APPEND | O_CREAT, 0666, where, name);
   if (bytes.empty()) return;
   // One write, so that a line is either wholly in the file or not at all.
   ssize_t n;
   do {
     n = ::write(fd.get(), bytes.data(), bytes.size());
   } while (n < 0 && errno == EINTR);
-  if (n < 0) FailErrno(errno, __LINE__, name);
+  if (n < 0) FailErrno(errno, where, name);
   if (static_cast<std::size_t>(n) < bytes.size()) {
     off_t end = ::lseek(fd.get(), 0, SEEK_CUR);
     if (end >= n) {
@@ -332,84 +454,197 @@ void FileSystem::Append(std::string_view name, std::string_view bytes) {
       // fails too there is nothing better to do than to report the full disk.
       [[maybe_unused]] int rc = ::ftruncate(fd.get(), end - n);
     }
-    Fail(dos::kDiskFull, __LINE__, name, "the disk took only part of the line");
+    Fail(dos::kDiskFull, where, name, "the disk took only part of the line");
   }
-  if (int err = fd.Close()) FailErrno(err, __LINE__, name);
+  if (int err = fd.Close()) FailErrno(err, where, name);
 }
 
 std::uint64_t FileSystem::Length(std::string_view name) {
-  Count(__LINE__, name);
-  Located at = Locate(name, current_, env_, __LINE__);
+  Count(kWhereLength, name);
+  Located at = Locate(name, current_, env_, kWhereLength);
   struct stat st;
-  if (::stat(at.path.c_str(), &st) != 0) FailErrno(errno, __LINE__, name);
-  if (S_ISDIR(st.st_mode)) FailErrno(EISDIR, __LINE__, name);
+  if (::stat(at.path.c_str(), &st) != 0) FailErrno(errno, kWhereLength, name);
+  if (!S_ISREG(st.st_mode)) FailNotAFile(kWhereLength, name);
   return static_cast<std::uint64_t>(st.st_size);
 }
 
 std::string FileSystem::ReadRecord(std::string_view name, std::uint64_t n, std::size_t length) {
-  Count(__LINE__, name);
-  CheckRecordNumber(n, length, name, __LINE__);
-  Located at = Locate(name, current_, env_, __LINE__);
-  Fd fd = Open(at.path, O_RDONLY);
-  if (!fd.ok()) FailErrno(errno, __LINE__, name);
+  Count(kWhereReadRecord, name);
+  CheckRecordNumber(n, length, name, kWhereReadRecord);
+  Located at = Locate(name, current_, env_, kWhereReadRecord);
+  Fd fd = OpenFile(at.path, O_RDONLY, 0, kWhereReadRecord, name);
   std::string record;
   if (int err = PreadFully(fd.get(), (n - 1) * length, length, record)) {
-    FailErrno(err, __LINE__, name);
+    FailErrno(err, kWhereReadRecord, name);
   }
   return record;
 }
 
 void FileSystem::WriteRecord(std::string_view name, std::uint64_t n, std::string_view bytes) {
-  Count(__LINE__, name);
-  CheckRecordNumber(n, bytes.size(), name, __LINE__);
-  Located at = Locate(name, current_, env_, __LINE__);
+  Count(kWhereWriteRecord, name);
+  CheckRecordNumber(n, bytes.size(), name, kWhereWriteRecord);
+  Located at = Locate(name, current_, env_, kWhereWriteRecord);
   // No O_APPEND (it would send every write to the end) and no O_CREAT: a
   // record is rewritten in a file that is there.
-  Fd fd = Open(at.path, O_WRONLY);
-  if (!fd.ok()) FailErrno(errno, __LINE__, name);
+  Fd fd = OpenFile(at.path, O_WRONLY, 0, kWhereWriteRecord, name);
   std::uint64_t offset = (n - 1) * bytes.size();
   while (!bytes.empty()) {
     ssize_t w = ::pwrite(fd.get(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
     if (w < 0 && errno == EINTR) continue;
-    if (w < 0) FailErrno(errno, __LINE__, name);
-    if (w == 0) FailErrno(ENOSPC, __LINE__, name);
+    if (w < 0) FailErrno(errno, kWhereWriteRecord, name);
+    if (w == 0) FailErrno(ENOSPC, kWhereWriteRecord, name);
     bytes.remove_prefix(static_cast<std::size_t>(w));
     offset += static_cast<std::uint64_t>(w);
   }
-  if (int err = fd.Close()) FailErrno(err, __LINE__, name);
+  if (int err = fd.Close()) FailErrno(err, kWhereWriteRecord, name);
 }
 
 void FileSystem::Remove(std::string_view name) {
-  Count(__LINE__, name);
-  Located at = Locate(name, current_, env_, __LINE__);
-  if (::unlink(at.path.c_str()) != 0) FailErrno(errno, __LINE__, name);
+  Count(kWhereRemove, name);
+  Located at = Locate(name, current_, env_, kWhereRemove);
+  CheckKind(at.path, Access::kWrite, kWhereRemove, name);
+  if (::unlink(at.path.c_str()) != 0) FailErrno(errno, kWhereRemove, name);
 }
 
 void FileSystem::Rename(std::string_view from, std::string_view to) {
-  Count(__LINE__, from);
-  Located source = Locate(from, current_, env_, __LINE__);
-  Located target = Locate(to, current_, env_, __LINE__);
+  Count(kWhereRename, from);
+  Located source = Locate(from, current_, env_, kWhereRename);
+  Located target = Locate(to, current_, env_, kWhereRename);
   struct stat source_st, target_st;
-  if (::lstat(source.path.c_str(), &source_st) != 0) FailErrno(errno, __LINE__, from);
+  if (::lstat(source.path.c_str(), &source_st) != 0) FailErrno(errno, kWhereRename, from);
+  CheckKind(source.path, Access::kRead, kWhereRename, from);
   if (::lstat(target.path.c_str(), &target_st) == 0) {
     bool same_file = source_st.st_dev == target_st.st_dev && source_st.st_ino == target_st.st_ino;
-    if (!same_file) FailErrno(EEXIST, __LINE__, to);
+    if (!same_file) {
+      CheckKind(target.path, Access::kWrite, kWhereRename, to);
+      FailErrno(EEXIST, kWhereRename, to);
+    }
     // Only the case changes: the file takes the name as given.
     target.path = target.dir / target.given;
   }
-  if (::rename(source.path.c_str(), target.path.c_str()) != 0) FailErrno(errno, __LINE__, from);
+  if (::rename(source.path.c_str(), target.path.c_str()) != 0) FailErrno(errno, kWhereRename, from);
+}
+
+LineReader FileSystem::OpenLines(std::string_view name) {
+  Count(kWhereOpenLines, name);
+  Located at = Locate(name, current_, env_, kWhereOpenLines);
+  Fd fd = OpenFile(at.path, O_RDONLY, 0, kWhereOpenLines, name);
+  return LineReader(fd.release(), std::string(name), this, kWhereNextLine);
+}
+
+std::optional<std::string> FileSystem::FirstLine(std::string_view name) {
+  Count(kWhereFirstLine, name);
+  Located at = Locate(name, current_, env_, kWhereFirstLine);
+  Fd fd = OpenFile(at.path, O_RDONLY, 0, kWhereFirstLine, name);
+  LineReader reader(fd.release(), std::string(name), nullptr, kWhereFirstLine);
+  std::string line;
+  if (!reader.Next(line)) return std::nullopt;
+  return line;
+}
+
+LineReader::LineReader(int fd, std::string name, const FileSystem* files, int where)
+    : fd_(fd),
+      name_(std::move(name)),
+      files_(files),
+      where_(where),
+      buffer_(std::make_unique_for_overwrite<char[]>(kChunkSize + 1)) {}
+
+LineReader::LineReader(LineReader&& other) noexcept {
+  *this = std::move(other);
+}
+
+LineReader& LineReader::operator=(LineReader&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    name_ = std::move(other.name_);
+    files_ = other.files_;
+    where_ = other.where_;
+    buffer_ = std::move(other.buffer_);
+    pos_ = std::exchange(other.pos_, 0);
+    end_ = std::exchange(other.end_, 0);
+    mark_held_ = std::exchange(other.mark_held_, false);
+    partial_ = std::move(other.partial_);
+    partial_started_ = std::exchange(other.partial_started_, false);
+    partial_skipped_ = std::exchange(other.partial_skipped_, false);
+    at_end_ = std::exchange(other.at_end_, true);
+    cut_ = std::exchange(other.cut_, false);
+  }
+  return *this;
+}
+
+LineReader::~LineReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool LineReader::Fill() {
+  if (at_end_ || fd_ < 0) return false;
+  if (files_ != nullptr) {
+    if (int err = files_->CountDeferred()) FailErrno(err, where_, name_);
+  }
+  ssize_t n;
+  do {
+    n = ::read(fd_, buffer_.get() + 1, kChunkSize);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) FailErrno(errno, where_, name_);
+  if (n == 0) {
+    // A mark held back was the last byte of the file: it is dropped.
+    at_end_ = true;
+    pos_ = end_ = 0;
+    return false;
+  }
+  pos_ = mark_held_ ? 0 : 1;
+  buffer_[0] = kEndOfFileMark;
+  end_ = 1 + static_cast<std::size_t>(n);
+  mark_held_ = buffer_[end_ - 1] == kEndOfFileMark;
+  if (mark_held_) --end_;
+  return true;
+}
+
+bool LineReader::Next(std::string& line) {
+  line.clear();
+  cut_ = false;
+  // The line grows in partial_, so that a read that throws loses nothing.
+  bool ended = false;  // an LF ended the line
+  while (!ended) {
+    if (pos_ == end_ && !Fill()) break;
+    const char* begin = buffer_.get() + pos_;
+    std::size_t avail = end_ - pos_;
+    const void* lf = std::memchr(begin, '\n', avail);
+    std::size_t take = lf != nullptr ? static_cast<const char*>(lf) - begin : avail;
+    // One byte more than is kept, so that a CR before the LF can be told.
+    std::size_t room = kMaxLineLength + 1 - partial_.size();
+    partial_.append(begin, std::min(take, room));
+    partial_skipped_ = partial_skipped_ || take > room;
+    partial_started_ = partial_started_ || take > 0;
+    pos_ += take;
+    if (lf != nullptr) {
+      ++pos_;
+      ended = true;
+    }
+  }
+  if (!ended && !partial_started_) return false;
+  line.swap(partial_);
+  if (!partial_skipped_ && !line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kMaxLineLength) {
+    line.resize(kMaxLineLength);
+    cut_ = true;
+  }
+  partial_.clear();
+  partial_started_ = partial_skipped_ = false;
+  return true;
 }
 
 DirListing FileSystem::List(std::string_view pattern) {
-  Count(__LINE__, pattern);
+  Count(kWhereList, pattern);
   std::string_view rest = pattern;
-  fs::path dir = TakeDrive(rest, pattern, current_, env_, __LINE__);
+  fs::path dir = TakeDrive(rest, pattern, current_, env_, kWhereList);
   if (!rest.empty() && !IsDosPattern(rest)) {
-    Fail(dos::kBadFileName, __LINE__, pattern, "bad file pattern");
+    Fail(dos::kBadFileName, kWhereList, pattern, "bad file pattern");
   }
   DirListing listing;
   DIR* d = ::opendir(dir.c_str());
-  if (d == nullptr) FailErrno(errno, __LINE__, pattern);
+  if (d == nullptr) FailErrno(errno, kWhereList, pattern);
   while (const dirent* entry = ::readdir(d)) {
     std::string_view name = entry->d_name;
     if (!IsDosName(name) || (!rest.empty() && !DosPatternMatches(rest, name))) continue;
@@ -425,7 +660,7 @@ DirListing FileSystem::List(std::string_view pattern) {
               return ua != ub ? ua < ub : a < b;
             });
   struct statvfs vfs;
-  if (::statvfs(dir.c_str(), &vfs) != 0) FailErrno(errno, __LINE__, pattern);
+  if (::statvfs(dir.c_str(), &vfs) != 0) FailErrno(errno, kWhereList, pattern);
   listing.free_bytes = static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
   return listing;
 }

@@ -10,11 +10,19 @@
 // read. Whole-file replacements go through a temporary file in the same
 // directory and a rename, so the old content stays whole until the new one is
 // complete. Failures throw DosError with the suite's error numbers.
+//
+// Only regular files are files: a directory, pipe, socket or device under a
+// file's name is never opened for reading or writing (it could make the
+// program wait for ever), does not exist for Exists and List, and any other
+// operation on it is 75 (dos::kNotAFile). A file without any write permission
+// bit is write-protected for everyone, root too: every operation that would
+// change or remove it is 70.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,9 +37,100 @@ namespace zolp {
 using EnvLookup = std::function<std::optional<std::string>(const std::string&)>;
 EnvLookup ProcessEnvironment();
 
+/// The name of the temporary file a whole-file replacement writes beside its
+/// target: ".zolp-HOST-PID-SERIAL.tmp", HOST being this machine's name (letters,
+/// digits and '-'; anything else '_'), PID the writing process and SERIAL a
+/// count within it. It starts with a point, so it is hidden and never a legal
+/// DOS name: no listing shows it. Before the suite writes into a directory it
+/// removes the temporaries there whose writer on this machine is gone (killed
+/// in the middle of a replacement), so that they do not fill small disks.
+std::string ReplacementTemporaryName(long pid, unsigned long serial);
+/// The writing process of a temporary named by ReplacementTemporaryName on
+/// this machine; nothing for any other name (another machine's temporaries
+/// on a shared disk are none of ours).
+std::optional<long> ReplacementTemporaryWriter(std::string_view name);
+
 struct DirListing {
   std::vector<std::string> names;  ///< matching file names as on disk, sorted
   std::uint64_t free_bytes = 0;    ///< free space of the disk holding them
+};
+
+/// The location number a failure of each file operation carries in
+/// DosError::where. It is shown to the user in the fallback notice "Error N at
+/// line M" and quoted back in reports of trouble: never renumber, only add.
+enum FileWhere : int {
+  kWhereResolve = 101,
+  kWhereExists = 102,
+  kWhereReadAll = 103,
+  kWhereReadLines = 104,
+  kWhereWriteAll = 105,
+  kWhereWriteLines = 106,
+  kWhereAppendLine = 107,
+  kWhereAppend = 108,
+  kWhereLength = 109,
+  kWhereReadRecord = 110,
+  kWhereWriteRecord = 111,
+  kWhereRemove = 112,
+  kWhereRename = 113,
+  kWhereList = 114,
+  kWhereOpenLines = 115,
+  kWhereFirstLine = 116,
+  kWhereNextLine = 117,  ///< a read of LineReader::Next
+};
+
+class FileSystem;
+
+/// One line after another from a text file, read in chunks, so that memory
+/// stays the same whatever the size of the file or of its lines. Lines follow
+/// the suite's one rule (platform/text_lines.h), as ReadLines does, except
+/// that a line longer than kMaxLineLength keeps only its first kMaxLineLength
+/// bytes: the rest of it is skipped and last_line_cut() tells so.
+///
+/// Move-only; owns its descriptor. Each read of a chunk from the file (the
+/// read that finds the end too) is one operation of the test seam of the
+/// FileSystem that opened the reader, which must outlive it and stay where it
+/// is.
+class LineReader {
+ public:
+  static constexpr std::size_t kChunkSize = 64 * 1024;
+  static constexpr std::size_t kMaxLineLength = 4096;
+
+  /// A reader with nothing to read.
+  LineReader() = default;
+  LineReader(LineReader&& other) noexcept;
+  LineReader& operator=(LineReader&& other) noexcept;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  ~LineReader();
+
+  /// Puts the next line, without its end, into `line`; false (and `line`
+  /// empty) when there is none left. A failing read throws DosError (72 for
+  /// a media error, ...); nothing is lost by it, so Next may be called again.
+  bool Next(std::string& line);
+  /// Whether the line Next gave last was longer than kMaxLineLength.
+  bool last_line_cut() const { return cut_; }
+
+ private:
+  friend class FileSystem;
+  LineReader(int fd, std::string name, const FileSystem* files, int where);
+  /// Reads the next chunk; false at the end of the file.
+  bool Fill();
+
+  int fd_ = -1;
+  std::string name_;
+  const FileSystem* files_ = nullptr;  ///< whose seam counts the reads; none for FirstLine
+  int where_ = kWhereNextLine;
+  /// buffer_[0] holds back an end-of-file mark that ended the chunk before,
+  /// until the next read tells whether it was the last byte of the file.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t pos_ = 0, end_ = 0;
+  bool mark_held_ = false;
+  /// The line being read: its first kMaxLineLength + 1 bytes, whether it has
+  /// any byte yet, and whether bytes past those were skipped.
+  std::string partial_;
+  bool partial_started_ = false, partial_skipped_ = false;
+  bool at_end_ = false;
+  bool cut_ = false;
 };
 
 class FileSystem {
@@ -46,16 +145,26 @@ class FileSystem {
   /// relative to `current`. Resolve is not an operation of the test seam.
   std::filesystem::path Resolve(std::string_view name) const;
 
-  /// Whether the name stands for an existing file (a directory does not
-  /// count). A missing file is simply false; an illegal name (64), a drive
-  /// that is not ready (71) or an unreadable directory still throw, as a
-  /// probe of the file would.
+  /// Whether the name stands for an existing regular file (a directory, pipe
+  /// or device does not count, so it is taken for a missing file). A missing
+  /// file is simply false; an illegal name (64), a drive that is not ready
+  /// (71) or an unreadable directory still throw, as a probe of the file
+  /// would. Nothing is opened.
   bool Exists(std::string_view name) const;
   /// Whole content; throws 53 when missing.
   std::string ReadAll(std::string_view name);
-  /// Lines without their CR LF / LF ends. A last line without an end is a
-  /// line; a Ctrl-Z as the very last byte (a DOS end-of-file mark) is dropped.
+  /// Lines without their CR LF / LF ends, by the rule of text_lines.h: a last
+  /// line without an end is a line; a Ctrl-Z as the very last byte (a DOS
+  /// end-of-file mark) is dropped. Reads the file whole; OpenLines does not.
   std::vector<std::string> ReadLines(std::string_view name);
+  /// A reader of the file's lines (see LineReader), for files of any size.
+  /// Opening reads nothing and is one operation. Missing file: 53.
+  LineReader OpenLines(std::string_view name);
+  /// The file's first line (cut at LineReader::kMaxLineLength), or nothing
+  /// when the file holds no line: a probe that a file opens and has a first
+  /// item, reading only up to the end of that line. One operation; missing
+  /// file: 53.
+  std::optional<std::string> FirstLine(std::string_view name);
   /// Replaces (or creates) the file with exactly these bytes, atomically.
   void WriteAll(std::string_view name, std::string_view content);
   /// Replaces the file with these lines, each ended by CR LF.
@@ -76,9 +185,10 @@ class FileSystem {
   /// Writes record n in place, the record length being bytes.size(); the file
   /// must exist (53 otherwise).
   void WriteRecord(std::string_view name, std::uint64_t n, std::string_view bytes);
+  /// Removes a file; 70 when it is write-protected.
   void Remove(std::string_view name);
-  /// Renames a file; as in DOS an existing target is not replaced (58), but
-  /// a change of case only is allowed.
+  /// Renames a file; as in DOS an existing target is not replaced (58, or 70
+  /// when it is write-protected), but a change of case only is allowed.
   void Rename(std::string_view from, std::string_view to);
   /// Files matching a DOS pattern (* and ?, optional drive); an empty pattern
   /// means all files. Throws 71 for a drive that is not ready, 64 for an
@@ -89,9 +199,11 @@ class FileSystem {
   const std::filesystem::path& current() const { return current_; }
 
   /// Test seam: the n-th file operation from now (1 = the next one) fails
-  /// with errno `err`. Every public operation above counts as one. Most fail
+  /// with errno `err`. Every public operation above counts as one, and so
+  /// does each read of a chunk by a LineReader from OpenLines. Most fail
   /// before they touch anything; WriteAll and WriteLines fail at the write of
   /// their temporary file, so that its clean-up is exercised. n = 0 disarms.
+  /// Removing stale temporaries is no operation.
   void FailOperation(int n, int err) {
     fail_countdown_ = n;
     fail_errno_ = err;
@@ -100,11 +212,13 @@ class FileSystem {
   int operations() const { return operations_; }
 
  private:
+  friend class LineReader;
   // Count throws the seam's error when its turn comes; CountDeferred hands its
   // errno back instead (0 when it is not its turn).
   void Count(int where, std::string_view name) const;
   int CountDeferred() const;
   void Replace(std::string_view name, std::string_view content, int fault, int where);
+  void AppendAt(std::string_view name, std::string_view bytes, int where);
 
   std::filesystem::path current_;
   EnvLookup env_;

@@ -1,6 +1,11 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +16,7 @@
 
 #include "platform/dos_pattern.h"
 #include "platform/test_machine.h"
+#include "platform/text_lines.h"
 
 namespace zolp {
 namespace {
@@ -227,7 +233,33 @@ TEST_F(FilesTest, ARelativeDriveSettingIsInTheCurrentDirectory) {
   EXPECT_EQ(files.List("a:*.*").names, std::vector<std::string>{"SERIALNU.MBR"});
 }
 
+/// Every line `reader` gives, to its end.
+std::vector<std::string> AllLines(LineReader reader) {
+  std::vector<std::string> lines;
+  for (std::string line; reader.Next(line);) lines.push_back(line);
+  return lines;
+}
+
+/// `count` lines "abc" ended by LF: 4 bytes each, so 16383 of them end 4
+/// bytes before the first chunk of a streaming read does.
+std::string ShortLines(int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += "abc\n";
+  return out;
+}
+
+// The whole-file reader, the streaming reader, the first-line probe and the
+// splitter of bytes in memory see the same lines, also where a line end or an
+// end-of-file mark falls on the edge of a chunk of the streaming reader.
 TEST_F(FilesTest, ReadingLines) {
+  static_assert(LineReader::kChunkSize == 65536);
+  const std::string full_chunk = ShortLines(16383);  // 65532 bytes
+  const std::vector<std::string> full_lines(16383, "abc");
+  auto plus = [&](std::vector<std::string> tail) {
+    std::vector<std::string> lines = full_lines;
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    return lines;
+  };
   struct Case {
     const char* name;
     std::string content;
@@ -243,15 +275,198 @@ TEST_F(FilesTest, ReadingLines) {
       {"a CR inside a line stays", "a\rb\r\n", {"a\rb"}},
       {"end-of-file mark after the last line", "ab\r\n\x1a", {"ab"}},
       {"end-of-file mark on an unended line", "ab\x1a", {"ab"}},
+      {"end-of-file mark alone", "\x1a", {}},
+      {"end-of-file mark inside", "a\x1a\r\n\x1a", {"a\x1a"}},
       {"blanks are kept", "  ab  \r\n", {"  ab  "}},
+      {"CR and LF in different chunks", full_chunk + "xyz\r\ntail", plus({"xyz", "tail"})},
+      {"LF first in its chunk", full_chunk + "wxyz\ntail", plus({"wxyz", "tail"})},
+      {"mark ending a chunk, more after", full_chunk + "xyz\x1a\r\nmore",
+       plus({"xyz\x1a", "more"})},
+      {"mark ending a chunk and the file", full_chunk + "xyz\x1a", plus({"xyz"})},
+      {"mark alone in the last chunk", full_chunk + "wxyz\x1a", plus({"wxyz"})},
+      {"mark ending a chunk, a mark after", full_chunk + "xyz\x1a\x1a", plus({"xyz\x1a"})},
+      {"file of exactly one chunk", full_chunk + "xy\r\n", plus({"xy"})},
   };
   FileSystem files = Files();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Put(dir_ / "IN.TXT", c.content);
-    EXPECT_EQ(files.ReadLines("IN.TXT"), c.lines);
     EXPECT_EQ(files.ReadAll("IN.TXT"), c.content);
+    EXPECT_EQ(files.ReadLines("IN.TXT"), c.lines);
+    EXPECT_EQ(AllLines(files.OpenLines("IN.TXT")), c.lines);
+    std::optional<std::string> first = files.FirstLine("IN.TXT");
+    if (c.lines.empty()) {
+      EXPECT_EQ(first, std::nullopt);
+    } else {
+      EXPECT_EQ(first, c.lines.front());
+    }
+    std::vector<std::string> split;
+    ForEachLine(c.content, [&split](std::string_view line) { split.emplace_back(line); });
+    EXPECT_EQ(split, c.lines);
   }
+}
+
+// Lines longer than the reader keeps are cut, and the reader says which; the
+// rest of such a line is skipped, however long, and the next line is whole.
+TEST_F(FilesTest, TheStreamingReaderCutsLongLines) {
+  constexpr std::size_t kMax = LineReader::kMaxLineLength;
+  const std::string longest(kMax, 'a');
+  struct Line {
+    std::string text;
+    bool cut;
+  };
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<Line> lines;
+  } cases[] = {
+      {"as long as is kept", longest + "\r\nb\r\n", {{longest, false}, {"b", false}}},
+      {"as long as is kept, CR at the end of the file", longest + "\r", {{longest, false}}},
+      {"as long, LF only", longest + "\nb", {{longest, false}, {"b", false}}},
+      {"one byte longer", longest + "x\r\nb\r\n", {{longest, true}, {"b", false}}},
+      {"one byte longer, no end", longest + "x", {{longest, true}}},
+      {"over several chunks",
+       longest + std::string(200000, 'x') + "\r\nb\r\n",
+       {{longest, true}, {"b", false}}},
+      {"over several chunks, no end", longest + std::string(200000, '\r'), {{longest, true}}},
+  };
+  FileSystem files = Files();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(dir_ / "IN.TXT", c.content);
+    LineReader reader = files.OpenLines("IN.TXT");
+    std::string line;
+    for (const Line& expected : c.lines) {
+      ASSERT_TRUE(reader.Next(line));
+      EXPECT_EQ(line, expected.text);
+      EXPECT_EQ(reader.last_line_cut(), expected.cut);
+    }
+    EXPECT_FALSE(reader.Next(line));
+    EXPECT_EQ(line, "");
+    EXPECT_FALSE(reader.Next(line));
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+/// Runs `action` in a child process whose address space may grow by at most
+/// `room` bytes; the result is the child's exit status (-1 when it died).
+int InChildWithRoom(std::size_t room, const std::function<int()>& action) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max =
+        pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + room;
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(99);
+    ::_exit(action());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A 200 MB file is read line by line in 64 MB: 32 MB of short lines, then one
+// line of 168 MB (a hole in the file, so it costs no disk) that is cut, then a
+// last line and an end-of-file mark.
+TEST_F(FilesTest, StreamingAHugeFileTakesLittleMemory) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address space limit does not work with ASan";
+  constexpr std::size_t kMiB = 1024 * 1024, kRoom = 64 * kMiB;
+  std::string block;
+  for (std::size_t i = 0; i < kMiB / 64; ++i) block += std::string(62, 'a' + i % 26) + "\r\n";
+  {
+    std::ofstream out(dir_ / "HUGE.TXT", std::ios::binary);
+    for (int i = 0; i < 32; ++i) out << block;
+  }
+  const std::string tail = "\nlast\r\n\x1a";
+  fs::resize_file(dir_ / "HUGE.TXT", 200 * kMiB);
+  std::ofstream(dir_ / "HUGE.TXT", std::ios::binary | std::ios::app) << tail;
+  ASSERT_EQ(fs::file_size(dir_ / "HUGE.TXT"), 200 * kMiB + tail.size());
+  FileSystem files = Files();
+
+  int status = InChildWithRoom(kRoom, [&] {
+    try {
+      LineReader reader = files.OpenLines("HUGE.TXT");
+      std::string line;
+      std::size_t short_lines = 0;
+      while (reader.Next(line) && !reader.last_line_cut()) {
+        if (line.size() != 62) return 1;
+        ++short_lines;
+      }
+      if (short_lines != 32 * kMiB / 64 || line != std::string(4096, '\0')) return 2;
+      if (!reader.Next(line) || line != "last" || reader.Next(line)) return 3;
+      return 0;
+    } catch (...) {
+      return 4;
+    }
+  });
+  EXPECT_EQ(status, 0);
+  // The limit is real: the whole file does not fit in it.
+  EXPECT_EQ(InChildWithRoom(kRoom,
+                            [&] {
+                              try {
+                                files.ReadAll("HUGE.TXT");
+                              } catch (const std::bad_alloc&) {
+                                return 0;
+                              }
+                              return 1;
+                            }),
+            0);
+}
+
+// The open and every chunk read count for the test seam; a failed read loses
+// no line, and the reader goes on where it stopped.
+TEST_F(FilesTest, StreamingReadsFailThroughTheSeam) {
+  Put(dir_ / "BIG.TXT", ShortLines(20000));  // two chunks
+  FileSystem files = Files();
+  files.FailOperation(1, ENOENT);
+  EXPECT_EQ(ErrorOf([&] { files.OpenLines("BIG.TXT"); }), dos::kFileNotFound);
+
+  files.FailOperation(3, EIO);  // open, first chunk, second chunk
+  LineReader reader = files.OpenLines("BIG.TXT");
+  std::string line;
+  int lines = 0;
+  try {
+    while (reader.Next(line)) ++lines;
+    ADD_FAILURE() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.number, dos::kMediaError);
+    EXPECT_EQ(e.where, kWhereNextLine);
+    EXPECT_EQ(std::string(e.what()), "BIG.TXT: Input/output error");
+  }
+  EXPECT_EQ(lines, 16384);
+  while (reader.Next(line)) {
+    EXPECT_EQ(line, "abc");
+    ++lines;
+  }
+  EXPECT_EQ(lines, 20000);
+  EXPECT_EQ(files.operations(), 6);  // two opens, three reads of chunks, the read of the end
+
+  // The probe is one operation, whatever it reads.
+  files.FailOperation(1, EIO);
+  EXPECT_EQ(ErrorOf([&] { files.FirstLine("BIG.TXT"); }), dos::kMediaError);
+  EXPECT_EQ(files.FirstLine("BIG.TXT"), "abc");
+  EXPECT_EQ(files.operations(), 8);
+
+  // A moved reader carries on; the one it left has nothing.
+  LineReader first = files.OpenLines("BIG.TXT");
+  ASSERT_TRUE(first.Next(line));
+  LineReader second = std::move(first);
+  EXPECT_FALSE(first.Next(line));
+  int rest = 0;
+  while (second.Next(line)) ++rest;
+  EXPECT_EQ(rest, 19999);
 }
 
 TEST_F(FilesTest, WritingEndsEveryLineWithCrLf) {
@@ -275,6 +490,8 @@ TEST_F(FilesTest, MissingFilesAreNotFound) {
   } cases[] = {
       {"ReadAll", [&] { files.ReadAll("NOFILE.TXT"); }},
       {"ReadLines", [&] { files.ReadLines("NOFILE.TXT"); }},
+      {"OpenLines", [&] { files.OpenLines("NOFILE.TXT"); }},
+      {"FirstLine", [&] { files.FirstLine("NOFILE.TXT"); }},
       {"Length", [&] { files.Length("NOFILE.TXT"); }},
       {"ReadRecord", [&] { files.ReadRecord("NOFILE.TXT", 1, 82); }},
       {"WriteRecord", [&] { files.WriteRecord("NOFILE.TXT", 1, "x"); }},
@@ -289,15 +506,106 @@ TEST_F(FilesTest, MissingFilesAreNotFound) {
   EXPECT_TRUE(Entries().empty());
 }
 
-TEST_F(FilesTest, ADirectoryIsNotAFile) {
+/// Runs `action` in a child process that gets two seconds; the result is the
+/// child's exit status, or -1 when it had to be stopped (it waited for ever).
+int InChildWithinTwoSeconds(const std::function<int()>& action) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(2);
+    ::_exit(action());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A directory, a pipe without a writer or reader, a socket and a device under
+// a file's name: none is a file, and none holds the program up.
+TEST_F(FilesTest, ThingsThatAreNotFilesAreNeverOpened) {
   fs::create_directories(dir_ / "DATA");
+  ASSERT_EQ(::mkfifo((dir_ / "COLORS.QPM").c_str(), 0666), 0);
+  fs::create_symlink("/dev/null", dir_ / "NULL.TXT");
+  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string sock_path = (dir_ / "SOCKET").string();
+  ASSERT_LT(sock_path.size(), sizeof address.sun_path);
+  sock_path.copy(address.sun_path, sock_path.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::vector<std::string> before = Entries();
   FileSystem files = Files();
-  EXPECT_FALSE(files.Exists("data"));
-  EXPECT_EQ(ErrorOf([&] { files.ReadAll("DATA"); }), dos::kPathFileAccessError);
-  EXPECT_EQ(ErrorOf([&] { files.WriteAll("DATA", "x"); }), dos::kPathFileAccessError);
-  EXPECT_EQ(ErrorOf([&] { files.Length("DATA"); }), dos::kPathFileAccessError);
-  EXPECT_TRUE(fs::is_directory(dir_ / "DATA"));
-  EXPECT_EQ(Entries(), std::vector<std::string>{"DATA"});  // no temporary file left
+  using Action = std::function<void(const char*)>;
+  struct Operation {
+    const char* name;
+    Action action;
+  } operations[] = {
+      {"ReadAll", [&](const char* n) { files.ReadAll(n); }},
+      {"ReadLines", [&](const char* n) { files.ReadLines(n); }},
+      {"OpenLines", [&](const char* n) { files.OpenLines(n); }},
+      {"FirstLine", [&](const char* n) { files.FirstLine(n); }},
+      {"Length", [&](const char* n) { files.Length(n); }},
+      {"ReadRecord", [&](const char* n) { files.ReadRecord(n, 1, 82); }},
+      {"WriteAll", [&](const char* n) { files.WriteAll(n, "x"); }},
+      {"WriteLines", [&](const char* n) { files.WriteLines(n, {"x"}); }},
+      {"Append", [&](const char* n) { files.Append(n, "x"); }},
+      {"AppendLine", [&](const char* n) { files.AppendLine(n, "x"); }},
+      {"WriteRecord", [&](const char* n) { files.WriteRecord(n, 1, "x"); }},
+      {"Remove", [&](const char* n) { files.Remove(n); }},
+      {"Rename", [&](const char* n) { files.Rename(n, "OTHER.TXT"); }},
+  };
+  for (const char* name : {"data", "COLORS.QPM", "NULL.TXT", "SOCKET"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(InChildWithinTwoSeconds([&] { return files.Exists(name) ? 1 : 0; }), 0);
+    for (const Operation& op : operations) {
+      SCOPED_TRACE(op.name);
+      EXPECT_EQ(InChildWithinTwoSeconds([&] { return ErrorOf([&] { op.action(name); }); }),
+                dos::kNotAFile);
+    }
+  }
+  EXPECT_EQ(files.List("").names, std::vector<std::string>{});
+  // Nothing was replaced, removed or left behind.
+  EXPECT_EQ(Entries(), before);
+  EXPECT_TRUE(fs::is_fifo(dir_ / "COLORS.QPM"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "NULL.TXT"));
+  ::close(sock);
+}
+
+// A file without any write permission is write-protected, also for root (the
+// tests run as root in CI), whatever way it would be changed.
+TEST_F(FilesTest, AWriteProtectedFileIsNeverChanged) {
+  fs::path b = MakeDrive("B", "driveb");
+  FileSystem files = Files();
+  struct Case {
+    const char* name;
+    std::function<void()> action;
+  } cases[] = {
+      {"WriteAll", [&] { files.WriteAll("MYPOOL.CRL", "new"); }},
+      {"WriteLines", [&] { files.WriteLines("mypool.crl", {"new"}); }},
+      {"Append", [&] { files.Append("MYPOOL.CRL", "new"); }},
+      {"AppendLine", [&] { files.AppendLine("MYPOOL.CRL", "new"); }},
+      {"WriteRecord", [&] { files.WriteRecord("MYPOOL.CRL", 1, "NEW"); }},
+      {"Remove", [&] { files.Remove("MYPOOL.CRL"); }},
+      {"Rename onto it", [&] { files.Rename("OTHER.CRL", "MYPOOL.CRL"); }},
+      {"on a mapped drive", [&] { files.WriteAll("B:MYPOOL.CRL", "new"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& dir : {dir_, b}) {
+      Put(dir / "MYPOOL.CRL", "old\r\n");
+      fs::permissions(dir / "MYPOOL.CRL",
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    Put(dir_ / "OTHER.CRL", "other");
+    EXPECT_EQ(ErrorOf(c.action), dos::kPermissionDenied);
+    EXPECT_EQ(Get(dir_ / "MYPOOL.CRL"), "old\r\n");
+    EXPECT_EQ(Get(b / "MYPOOL.CRL"), "old\r\n");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"MYPOOL.CRL", "OTHER.CRL", "driveb"}));
+  }
+  // Reading it is fine, and one write bit is enough to make it writable.
+  EXPECT_EQ(files.ReadLines("MYPOOL.CRL"), std::vector<std::string>{"old"});
+  fs::permissions(dir_ / "MYPOOL.CRL", fs::perms::owner_write, fs::perm_options::add);
+  files.WriteAll("MYPOOL.CRL", "new");
+  EXPECT_EQ(Get(dir_ / "MYPOOL.CRL"), "new");
 }
 
 // A draft being continued: the old draft is read, cut back to its completed
@@ -333,6 +641,102 @@ TEST_F(FilesTest, ReplacementIsAtomicWhereverTheFaultStrikes) {
       EXPECT_EQ(files.operations(), n <= 3 ? n : 3);
     }
   }
+}
+
+/// The pid of a process that has ended and been reaped.
+pid_t DeadPid() {
+  pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+TEST(TemporaryNameTest, HiddenNeverADosNameAndNamesItsWriter) {
+  std::string name = ReplacementTemporaryName(4242, 7);
+  EXPECT_EQ(name.front(), '.');
+  EXPECT_FALSE(IsDosName(name));
+  EXPECT_EQ(ReplacementTemporaryWriter(name), 4242);
+  EXPECT_NE(ReplacementTemporaryName(4242, 8), name);
+}
+
+// Temporaries left by writers that were killed are removed before the next
+// write into their directory; nothing else is.
+TEST_F(FilesTest, StaleTemporariesOfDeadWritersAreRemoved) {
+  fs::path b = MakeDrive("B", "driveb");
+  const std::string dead = std::to_string(DeadPid());
+  // This machine's part of the name, taken from a name made for it.
+  const std::string own = ReplacementTemporaryName(12345, 6);
+  const std::string host = own.substr(6, own.size() - 6 - std::string("-12345-6.tmp").size());
+  auto temp = [&](const std::string& who, const std::string& pid, const std::string& serial) {
+    return ".zolp-" + who + "-" + pid + "-" + serial + ".tmp";
+  };
+  const std::string stale = temp(host, dead, "1");
+  struct Case {
+    const char* name;
+    std::string file;
+    bool removed;
+  } cases[] = {
+      {"dead writer", stale, true},
+      {"dead writer, another serial", temp(host, dead, "99"), true},
+      {"our own temporary", temp(host, std::to_string(::getpid()), "1"), false},
+      {"init's temporary", temp(host, "1", "1"), false},
+      {"another machine's temporary", temp("elsewhere", dead, "1"), false},
+      {"a legal DOS name", "ZOLP-" + dead + ".TMP", false},
+      {"longer name", stale + ".bak", false},
+      {"other case", ".ZOLP-" + host + "-" + dead + "-1.TMP", false},
+      {"pid 0", temp(host, "0", "1"), false},
+      {"leading zero", temp(host, "0" + dead, "1"), false},
+      {"negative pid", temp(host, "-" + dead, "1"), false},
+      {"no serial", temp(host, dead, ""), false},
+      {"the old kind of name", ".JUNE.90B.zolp-" + dead + "-1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& dir : {dir_, b}) Put(dir / c.file, "half a copy");
+  }
+  // A directory and a link under a stale name are not the suite's files.
+  const std::string stale_dir = temp(host, dead, "2"), stale_link = temp(host, dead, "3");
+  fs::create_directories(dir_ / stale_dir);
+  fs::create_symlink(dir_ / "nowhere", dir_ / stale_link);
+
+  FileSystem files = Files();
+  files.WriteAll("JUNE.90B", "draft");     // a replacement cleans its directory
+  files.AppendLine("B:JUNE.90B", "pick");  // so does an append, on a mapped drive too
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& dir : {dir_, b}) {
+      EXPECT_EQ(fs::exists(dir / c.file), !c.removed) << dir;
+    }
+  }
+  EXPECT_TRUE(fs::is_directory(dir_ / stale_dir));
+  EXPECT_TRUE(fs::is_symlink(dir_ / stale_link));
+  EXPECT_EQ(Get(dir_ / "JUNE.90B"), "draft");
+  EXPECT_EQ(Get(b / "JUNE.90B"), "pick\r\n");
+}
+
+// A replacement killed in the middle (here by the file size limit) leaves its
+// temporary; the next write into the directory takes it away.
+TEST_F(FilesTest, AReplacementKilledMidwayLeavesNothingForLong) {
+  Put(dir_ / "COPY.90B", "old");
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    rlimit no_core{0, 0}, small{10, 10};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    Files().WriteAll("COPY.90B", std::string(45000, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::vector<std::string> left = Entries();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(ReplacementTemporaryWriter(left[0]), pid);
+  EXPECT_EQ(Get(dir_ / "COPY.90B"), "old");
+
+  Files().WriteAll("COPY.90B", "new");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"COPY.90B"});
+  EXPECT_EQ(Get(dir_ / "COPY.90B"), "new");
 }
 
 TEST_F(FilesTest, InjectedFaultsCarryTheirNumbersAndNames) {
@@ -371,6 +775,67 @@ TEST_F(FilesTest, InjectedFaultsCarryTheirNumbersAndNames) {
   for (int i = 0; i < 4; ++i) files.AppendLine("MYPOOL.CRL", "x");
   EXPECT_EQ(files.ReadLines("MYPOOL.CRL").size(), 5u);
   EXPECT_EQ(Entries(), std::vector<std::string>{"MYPOOL.CRL"});
+}
+
+// The location numbers are shown to users and quoted back to us: each
+// operation has its own, and they never move.
+TEST_F(FilesTest, EachOperationFailsWithItsOwnFixedLocation) {
+  Put(dir_ / "MYPOOL.CRL", "BASEBALL\r\n");
+  FileSystem files = Files();
+  struct Case {
+    const char* name;
+    int where;
+    std::function<void()> action;
+  } cases[] = {
+      {"Resolve", 101, [&] { files.Resolve("A B"); }},
+      {"Exists", 102, [&] { files.Exists("MYPOOL.CRL"); }},
+      {"ReadAll", 103, [&] { files.ReadAll("MYPOOL.CRL"); }},
+      {"ReadLines", 104, [&] { files.ReadLines("MYPOOL.CRL"); }},
+      {"WriteAll", 105, [&] { files.WriteAll("MYPOOL.CRL", "x"); }},
+      {"WriteLines", 106, [&] { files.WriteLines("MYPOOL.CRL", {"x"}); }},
+      {"AppendLine", 107, [&] { files.AppendLine("MYPOOL.CRL", "x"); }},
+      {"Append", 108, [&] { files.Append("MYPOOL.CRL", "x"); }},
+      {"Length", 109, [&] { files.Length("MYPOOL.CRL"); }},
+      {"ReadRecord", 110, [&] { files.ReadRecord("MYPOOL.CRL", 1, 10); }},
+      {"WriteRecord", 111, [&] { files.WriteRecord("MYPOOL.CRL", 1, "x"); }},
+      {"Remove", 112, [&] { files.Remove("MYPOOL.CRL"); }},
+      {"Rename", 113, [&] { files.Rename("MYPOOL.CRL", "OTHER.CRL"); }},
+      {"List", 114, [&] { files.List("*.*"); }},
+      {"OpenLines", 115, [&] { files.OpenLines("MYPOOL.CRL"); }},
+      {"FirstLine", 116, [&] { files.FirstLine("MYPOOL.CRL"); }},
+      {"LineReader::Next", 117,
+       [&] {
+         files.FailOperation(2, EIO);  // the open passes, the first read fails
+         LineReader reader = files.OpenLines("MYPOOL.CRL");
+         std::string line;
+         reader.Next(line);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Resolve is no operation of the seam; it fails on the bad name.
+    files.FailOperation(1, EIO);
+    try {
+      c.action();
+      ADD_FAILURE() << "no error";
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.where, c.where);
+    }
+    files.FailOperation(0, 0);
+  }
+  // Failures found by the file itself, not by the seam, carry the same numbers.
+  try {
+    files.ReadAll("NOFILE.TXT");
+    ADD_FAILURE() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.where, kWhereReadAll);
+  }
+  try {
+    files.WriteRecord("NOFILE.TXT", 1, "x");
+    ADD_FAILURE() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.where, kWhereWriteRecord);
+  }
 }
 
 TEST_F(FilesTest, ReadableErrorTexts) {
