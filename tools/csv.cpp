@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "pickshop/gamedata/text_lines.h"
+#include "platform/text_lines.h"
 
 namespace zolp::databank {
 

@@ -11,7 +11,7 @@
 
 #include "pickshop/gamedata/player_base.h"
 #include "pickshop/gamedata/team_file.h"
-#include "pickshop/gamedata/text_lines.h"
+#include "platform/text_lines.h"
 
 namespace zolp {
 

@@ -1,6 +1,6 @@
 #include "pickshop/gamedata/player_base.h"
 
-#include "pickshop/gamedata/text_lines.h"
+#include "platform/text_lines.h"
 
 namespace zolp {
 

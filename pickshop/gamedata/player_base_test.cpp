@@ -80,5 +80,12 @@ TEST_F(PlayerBaseTest, PositionsOutside1To8AreInNoList) {
   EXPECT_EQ(base_->Entry(2).position, 9);
 }
 
+TEST_F(PlayerBaseTest, ADosEndOfFileMarkIsNoRecord) {
+  // The same count as the file layer's lines give for the same bytes.
+  ReadPlayerBase(Lines(3, '1') + "\x1a", *base_);
+  EXPECT_EQ(base_->record_count, 3);
+  EXPECT_EQ(base_->unplaced, 0);
+}
+
 }  // namespace
 }  // namespace zolp
