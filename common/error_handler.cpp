@@ -16,6 +16,7 @@ std::string ErrorText(int number, int where) {
     case dos::kPermissionDenied:
       return "The disk is write-protected, you cannot put anything on it";
     case dos::kDiskNotReady: return "Disk drive door is open (disk drive may also be empty)";
+    case dos::kNotAFile: return "That name is a folder or a device, not a file";
     case dos::kOutOfMemory:
       return "There is not enough memory for this - close other programs and try again";
     case dos::kMediaError:
@@ -33,8 +34,14 @@ HandOverRequest GeneralErrorHandler(Ui& ui, const DosError& error,
   ui.message_row = 20;
   ClearRow(ui);
   ShowMessage(ui, ErrorText(error.number, error.where));
-  ui.message_row = 21;
-  ShowMessage(ui, "Press any key to return to the main menu");
+  int row = 21;
+  if (!error.hint.empty()) {
+    // What the user can do about it, and the key prompt one row lower.
+    ClearScreenRow(ui, 21);
+    ClearScreenRow(ui, 22);
+    MessageAt(ui, row++, error.hint);
+  }
+  MessageAt(ui, row, "Press any key to return to the main menu");
   WaitKey(ui);
   return HandOverRequest{"HOMEBASE", setup_file_name};
 }

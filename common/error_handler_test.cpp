@@ -35,6 +35,23 @@ TEST(GeneralErrorHandler, TellsEachFailureInPlainWords) {
   }
 }
 
+TEST(GeneralErrorHandler, ADriveThatIsNotSetUpIsNamedWithItsSetting) {
+  testing::TestMachine t;
+  Ui ui(t.m);
+  t.term.Type(" ");
+  try {
+    t.files.ReadAll("B:SAMPLE.CRL");
+    FAIL() << "drive B: was found without its setting";
+  } catch (const DosError& e) {
+    GeneralErrorHandler(ui, e, "");
+  }
+  EXPECT_EQ(t.Rows(20, 22),
+            std::string(12, ' ') + "Disk drive door is open (disk drive may also be empty)\n" +
+                std::string(2, ' ') +
+                "Drive B: is not set up - set ZOLP_DRIVE_B to the folder that stands for it\n" +
+                std::string(19, ' ') + "Press any key to return to the main menu\n");
+}
+
 TEST(GeneralErrorHandler, CatchesWhatTheProgramBodyLetsThrough) {
   struct Case {
     const char* name;

@@ -233,6 +233,7 @@ HandOverRequest ReportFailure(Homebase& hb, const DosError& error, const Progres
     MessageAt(ui, 7, progress.file + " could not be copied to drive " + progress.drive + ":");
   }
   MessageAt(ui, 9, ErrorText(error.number, error.where));
+  if (!error.hint.empty()) MessageAt(ui, 10, error.hint);
   if (!progress.drive.empty()) {
     std::string copied;
     for (const std::string& name : progress.copied) copied += " " + name;

@@ -293,6 +293,9 @@ TEST_F(DisketteTest, ADriveThatIsNotReadyEndsTheSuiteWithAReport) {
   EXPECT_EQ(row(7), std::string(17, ' ') + "SERIALNU.MBR could not be copied to drive c:");
   EXPECT_EQ(row(9),
             std::string(12, ' ') + "Disk drive door is open (disk drive may also be empty)");
+  EXPECT_EQ(row(10),
+            std::string(2, ' ') +
+                "Drive C: is not set up - set ZOLP_DRIVE_C to the folder that stands for it");
   EXPECT_EQ(row(11), std::string(24, ' ') + "Nothing was copied to drive c.");
   EXPECT_EQ(row(13), std::string(15, ' ') + "Correct the error and start over by typing ZOLP.");
 }

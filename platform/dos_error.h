@@ -25,10 +25,13 @@ inline constexpr int kNotAFile = kPathFileAccessError;
 /// general error handler. `where` is a location number shown in the fallback
 /// message.
 struct DosError : std::runtime_error {
-  DosError(int number_, int where_, const std::string& what)
-      : std::runtime_error(what), number(number_), where(where_) {}
+  DosError(int number_, int where_, const std::string& what, std::string hint_ = {})
+      : std::runtime_error(what), number(number_), where(where_), hint(std::move(hint_)) {}
   int number;
   int where;
+  /// One more line in plain words for the user, under the error's own text,
+  /// when the machine can tell what to do (a drive that is not set up).
+  std::string hint;
 };
 
 /// Maps an errno value onto the suite's error numbers. Missing files and

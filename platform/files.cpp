@@ -169,8 +169,11 @@ fs::path DriveDirectory(char letter, std::string_view shown, const fs::path& cur
   std::string drive = std::string(1, letter) + ":";
   std::optional<std::string> value = env ? env(variable) : std::nullopt;
   if (!value || value->empty()) {
-    Fail(dos::kDiskNotReady, where, shown,
-         "drive " + drive + " is not ready (" + variable + " is not set)");
+    throw DosError(
+        dos::kDiskNotReady, where,
+        std::string(shown) + ": drive " + drive + " is not ready (" + variable + " is not set)",
+        "Drive " + drive + " is not set up - set " + variable +
+            " to the folder that stands for it");
   }
   fs::path dir = fs::path(*value).is_relative() ? current / *value : fs::path(*value);
   struct stat st;
