@@ -23,11 +23,17 @@ std::string ListedName(const std::string& name) {
 
 bool ProbeFile(Ui& ui, const std::string& name, bool quiet) {
   try {
-    // The first item is what a probe reads; an empty file has none.
-    if (ui.m.files.ReadAll(name).empty()) throw DosError(dos::kInputPastEnd, 0, name);
+    // The first item is what a probe reads; an empty file has none. Only
+    // that much is read, whatever the size of the file.
+    if (!ui.m.files.FirstLine(name)) throw DosError(dos::kInputPastEnd, 0, name);
     return true;
   } catch (const DosError& e) {
     if (quiet) return false;
+    if (e.number == dos::kNotAFile) {
+      ui.m.Beep();
+      PrintAt(ui, 22, 1, "*****" + name + " IS A FOLDER OR A DEVICE, NOT A FILE");
+      return false;
+    }
     if (e.number != dos::kFileNotFound && e.number != dos::kInputPastEnd) throw;
     ui.m.Beep();
     PrintAt(ui, 22, 1, "*****FILE " + name + " IS NOT ON DISK");
@@ -37,17 +43,24 @@ bool ProbeFile(Ui& ui, const std::string& name, bool quiet) {
 
 std::optional<std::string> ConfirmOverwrite(Ui& ui, std::string name) {
   for (;;) {
+    bool not_a_file = false;
     try {
-      if (ui.m.files.ReadAll(name).empty()) return name;
+      if (!ui.m.files.FirstLine(name)) return name;
     } catch (const DosError& e) {
       if (e.number == dos::kFileNotFound) return name;
-      throw;
+      if (e.number != dos::kNotAFile) throw;
+      not_a_file = true;
     }
     ui.m.Beep();
     if (ui.message_row < 1 || ui.message_row > kRows) ui.message_row = 24;
-    ShowPrompt(ui, "FILE " + name + " ALREADY EXISTS - OK TO OVERWRITE (Y/N)?");
-    Key k = WaitKey(ui);
-    if (k.ch != 'N' && k.ch != 'n') return name;
+    if (not_a_file) {
+      // Nothing can be written there: straight to the question for another name.
+      PrintAt(ui, 22, 1, "*****" + name + " IS A FOLDER OR A DEVICE, NOT A FILE");
+    } else {
+      ShowPrompt(ui, "FILE " + name + " ALREADY EXISTS - OK TO OVERWRITE (Y/N)?");
+      Key k = WaitKey(ui);
+      if (k.ch != 'N' && k.ch != 'n') return name;
+    }
     const std::string ask = "Please enter the new filename ";
     int col = ShowPrompt(ui, ask);
     ui.box.top = ui.message_row;
@@ -55,6 +68,7 @@ std::optional<std::string> ConfirmOverwrite(Ui& ui, std::string name) {
     std::string buffer(20, ' ');
     EditField(ui, buffer);
     auto [typed, length] = TrimField(buffer);
+    if (not_a_file) ClearScreenRow(ui, 22);
     if (ui.result.esc || length == 0) return std::nullopt;
     name = typed;
   }

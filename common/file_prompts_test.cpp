@@ -1,8 +1,10 @@
 #include "common/file_prompts.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "common/messages.h"
 #include "platform/test_machine.h"
@@ -116,6 +118,21 @@ TEST_F(PromptTest, ListingFiveNamesToARow) {
             "A1      .TXT    A2      .TXT    A3      .TXT    A4      .TXT    A5      .TXT");
   EXPECT_EQ(t.Text(2), "A6      .TXT");
   EXPECT_EQ(t.m.screen.cursor_row(), 4);
+}
+
+TEST_F(PromptTest, AFolderOrAPipeAtAFileQuestionIsToldAndNeverWaitedOn) {
+  std::filesystem::create_directory(t.dir.path() / "FOLDER.TXT");
+  ASSERT_EQ(::mkfifo((t.dir.path() / "PIPE.TXT").c_str(), 0644), 0);
+  for (const char* name : {"FOLDER.TXT", "PIPE.TXT"}) {
+    SCOPED_TRACE(name);
+    t.m.screen.Clear();
+    EXPECT_FALSE(ProbeFile(ui, name, /*quiet=*/true));
+    EXPECT_FALSE(ProbeFile(ui, name, /*quiet=*/false));
+    EXPECT_EQ(t.Text(22), "*****" + std::string(name) + " IS A FOLDER OR A DEVICE, NOT A FILE");
+    // Nothing can be written there: the user is asked for another name.
+    t.term.Type("NEW.RPT\r");
+    EXPECT_EQ(ConfirmOverwrite(ui, name), "NEW.RPT");
+  }
 }
 
 }  // namespace

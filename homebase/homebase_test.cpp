@@ -1,6 +1,7 @@
 #include "homebase/homebase.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -240,10 +241,10 @@ TEST_F(HomebaseTest, TabThroughANewFormSavesEmptyLines) {
 
 TEST_F(HomebaseTest, AFieldLeftStaysAsTyped) {
   t.term.Type("FILL\rN");
-  t.term.Press(kSpace);        // keys 0-6
-  t.term.Type("Tigers\r");     // keys 7-13: kept
-  t.term.Type("Jo");           // keys 14-15,
-  t.term.Press(kTab);          // key 16: dropped, but left in sight as typed
+  t.term.Press(kSpace);     // keys 0-6
+  t.term.Type("Tigers\r");  // keys 7-13: kept
+  t.term.Type("Jo");        // keys 14-15,
+  t.term.Press(kTab);       // key 16: dropped, but left in sight as typed
   for (int i = 0; i < 11; ++i) t.term.Press(kTab);
   t.term.Press(kEsc);
   Run();
@@ -252,7 +253,8 @@ TEST_F(HomebaseTest, AFieldLeftStaysAsTyped) {
   const ScreenImage& at_field_3 = t.term.ScreenAtKey(17);
   EXPECT_EQ(testing::RowsOf(at_field_3, 3, 4),
             "Enter the name of your fantasy team: Tigers░░░░\n"
-            "Enter your name (i.e. Dale Wyman): Jo" + fill + "\n");
+            "Enter your name (i.e. Dale Wyman): Jo" +
+                fill + "\n");
   EXPECT_EQ(t.dir.Get("FILL.CRL"),
             CrLf({"BASEBALL", "Tigers", "", "", "", "", "", "", "", "", "", "", "", ""}));
 }
@@ -383,6 +385,13 @@ TEST_F(HomebaseTest, ASetupNameFromTheCommandLineIsCheckedAsATypedOne) {
     EXPECT_EQ(run.term.Seen(25, "Enter the setup filename of this draft."), c.asked);
     EXPECT_EQ(end.setup_file_name, c.asked ? "" : c.given);
   }
+}
+
+TEST_F(HomebaseTest, APipeAsTheColourFileIsAMissingFile) {
+  ASSERT_EQ(::mkfifo((t.dir.path() / "COLORS.QPM").c_str(), 0644), 0);
+  PutSetup("MYPOOL.CRL", Form());
+  t.term.Press(kEsc);
+  EXPECT_EQ(Run("MYPOOL.CRL").program, "");
 }
 
 TEST_F(HomebaseTest, FarewellFromTheMenuNamesTheSetup) {

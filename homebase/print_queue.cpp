@@ -149,11 +149,11 @@ std::optional<std::string> AskFileName(Ui& ui, const std::string& verb) {
   }
 }
 
-void OutputFile(Ui& ui, FileOutput& out, const std::vector<std::string>& lines) {
+void OutputFile(Ui& ui, FileOutput& out, LineReader& lines) {
   out.line_count = 0;
   out.stopped_at_prompt = false;
   Screen& s = ui.m.screen;
-  for (const std::string& line : lines) {
+  for (std::string line; lines.Next(line);) {
     if (out.examine) {
       if (IsPageBreak(line)) {
         if (!PageStop(ui, out, "End of Page - " + ui.key_prompt)) break;
@@ -211,9 +211,9 @@ void RunPrintQueue(Homebase& hb) {
   ui.message_row = 24;
 
   for (const std::string& name : queue) {
-    std::vector<std::string> lines;
+    LineReader lines;
     try {
-      lines = ui.m.files.ReadLines(name);
+      lines = ui.m.files.OpenLines(name);
     } catch (const DosError& e) {
       if (e.number != dos::kFileNotFound) throw;
       // Deleted since it was queued: say so and print the rest.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ui.h"
+#include "platform/files.h"
 
 namespace zolp {
 
@@ -39,6 +40,8 @@ struct FileOutput {
 /// starts with a form feed. The space bar pauses, Escape stops, any other key
 /// skips the rest of the file. Printer faults show a notice and printing goes
 /// on with the next line; Escape at the notice stops the file.
-void OutputFile(Ui& ui, FileOutput& out, const std::vector<std::string>& lines);
+/// The lines are read as they are put out, so memory does not grow with the
+/// file.
+void OutputFile(Ui& ui, FileOutput& out, LineReader& lines);
 
 }  // namespace zolp

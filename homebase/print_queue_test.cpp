@@ -305,3 +305,73 @@ TEST_F(PrintQueueTest, TheQueueTakesFiftyFiles) {
 
 }  // namespace
 }  // namespace zolp
+
+namespace zolp {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A printer that only counts what it is sent.
+struct CountingPrinter : Printer {
+  int Send(std::string_view bytes) override {
+    sent += bytes.size();
+    return 0;
+  }
+  int EndJob() override { return 0; }
+  std::size_t sent = 0;
+};
+
+// A 200 MB report: 32 MB of 4,000-character lines, then a line of 168 MB (a
+// hole in the file, which costs no disk), then a last line.
+constexpr int kHugeLines = 8'000;
+void PutHugeReport(const fs::path& path) {
+  constexpr std::size_t kMiB = 1024 * 1024;
+  {
+    std::ofstream out(path, std::ios::binary);
+    const std::string line = std::string(4'000, 'r') + "\r\n";
+    for (int i = 0; i < kHugeLines; ++i) out << line;
+  }
+  fs::resize_file(path, 200 * kMiB);
+  std::ofstream(path, std::ios::binary | std::ios::app) << "\r\nthe end\r\n";
+}
+
+TEST(HugeFilesTest, TheViewerAndThePrintQueueReadAHugeFileInLittleMemory) {
+  if (testing::kAddressSanitizer) GTEST_SKIP() << "the address space limit does not work with ASan";
+  constexpr std::size_t kRoom = 48 * 1024 * 1024;
+  {
+    SCOPED_TRACE("the viewer, left at its first page stop");
+    testing::TestMachine t;
+    PutHugeReport(t.dir.path() / "HUGE.PRN");
+    Homebase hb(t.m);
+    t.term.Press({key::Ext(key::kDown), kSpace});  // examine a file
+    t.term.Type("HUGE.PRN\r");
+    t.term.Idle(21);
+    t.term.Press({kEsc, kEsc});  // at the page stop, then at the utilities menu
+    EXPECT_EQ(testing::InChildWithRoom(kRoom,
+                                       [&] {
+                                         RunSystemUtilities(hb);
+                                         return t.term.pending() == 0 ? 0 : 1;
+                                       }),
+              0);
+  }
+  {
+    SCOPED_TRACE("the print queue, the whole file");
+    testing::BasicTestMachine<VirtualTerminal, CountingPrinter> t;
+    PutHugeReport(t.dir.path() / "HUGE.PRN");
+    Homebase hb(t.m);
+    t.term.Type("HUGE.PRN\rN");
+    t.term.Press(kSpace);         // the printer is ready
+    t.term.Idle(kHugeLines + 2);  // the keyboard is looked at after each line
+    t.term.Type("n");             // keep the file
+    const std::size_t expected = kHugeLines * 80 + 80 + 9 + 1;  // cut lines, the end, form feed
+    EXPECT_EQ(testing::InChildWithRoom(kRoom,
+                                       [&] {
+                                         RunPrintQueue(hb);
+                                         return t.printer.sent == expected ? 0 : 1;
+                                       }),
+              0);
+  }
+}
+
+}  // namespace
+}  // namespace zolp

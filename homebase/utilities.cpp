@@ -54,7 +54,7 @@ void ListFiles(Ui& ui) {
 void ExamineFile(Ui& ui) {
   std::optional<std::string> name = AskFileName(ui, "examine");
   if (!name) return;
-  std::vector<std::string> lines = ui.m.files.ReadLines(*name);
+  LineReader lines = ui.m.files.OpenLines(*name);
   Screen& s = ui.m.screen;
   s.Clear();
   PrintAt(ui, 1, 1, "Press the 'ESC' key to abort or space bar to pause");

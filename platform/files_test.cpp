@@ -347,35 +347,8 @@ TEST_F(FilesTest, TheStreamingReaderCutsLongLines) {
   }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
-/// Runs `action` in a child process whose address space may grow by at most
-/// `room` bytes; the result is the child's exit status (-1 when it died).
-int InChildWithRoom(std::size_t room, const std::function<int()>& action) {
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    rlimit limit{};
-    limit.rlim_cur = limit.rlim_max =
-        pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + room;
-    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(99);
-    ::_exit(action());
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing::InChildWithRoom;
+using testing::kAddressSanitizer;
 
 // A 200 MB file is read line by line in 64 MB: 32 MB of short lines, then one
 // line of 168 MB (a hole in the file, so it costs no disk) that is cut, then a
