@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -379,6 +382,41 @@ TEST_F(DisketteTest, AFullDisketteNeverHoldsAHalfWrittenFile) {
         }
       });
   EXPECT_GT(walked, 12);
+}
+
+// Submissions killed in the middle of copying the data base (here by the
+// file size limit) leave their pieces on the diskette; the next submission
+// takes them away, so the diskette never fills up with them.
+TEST_F(DisketteTest, PiecesOfKilledSubmissionsAreClearedByTheNextOne) {
+  t.dir.Put("MASTER.S90", CrLf(Master(600)));  // 49 KB, above the limit below
+  term.Type("JUNE\rb  ");  // each killed child takes its own copy of the keys; so does the last run
+  for (int kill = 0; kill < 2; ++kill) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      rlimit no_core{0, 0}, small{20'000, 20'000};
+      ::setrlimit(RLIMIT_CORE, &no_core);
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      RunSubmissionDiskette(hb);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the copy was not cut short";
+  }
+  std::size_t pieces = 0;
+  for (const auto& e : fs::directory_iterator(drive_b)) {
+    pieces += ReplacementTemporaryWriter(e.path().filename().string()).has_value();
+  }
+  EXPECT_EQ(pieces, 1u) << "the second submission took away the piece of the first";
+
+  std::optional<HandOverRequest> end = Run();
+  EXPECT_FALSE(end.has_value());
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(drive_b)) left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left,
+            (std::vector<std::string>{"JUNE.90B", "MASTER.S90", "MYPOOL.CRL", "SERIALNU.MBR"}));
+  EXPECT_EQ(t.dir.Get("diskB/MASTER.S90"), CrLf(Master(600)));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "common/colours.h"
 #include "homebase/modules.h"
@@ -357,6 +359,41 @@ TEST_F(UtilitiesTest, NewColoursShowTheNextTimeABoxIsDrawn) {
   EXPECT_EQ(AtKey(keys - 2).cells[(5 - 1) * 80 + 22].attr, MakeAttr(13, 0));
   EXPECT_EQ(AtKey(keys - 1).cells[(5 - 1) * 80 + 21].attr, MakeAttr(11, 0));
   EXPECT_EQ(t.dir.Get("COLORS.QPM"), "09111307070707Y\r\n");
+}
+
+// A save of the colours killed in the middle (here by the file size limit)
+// leaves the old file whole and a piece beside it, which the next save takes
+// away.
+TEST_F(UtilitiesTest, AColourSaveKilledMidwayKeepsTheOldFile) {
+  t.dir.Put("COLORS.QPM", "01081214070707Y\r\n");
+  Choose(4);
+  t.term.Type("9\r");
+  t.term.Press(kEsc);  // at the next question: saved
+  t.term.Press(kEsc);  // the utilities menu
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    rlimit no_core{0, 0}, small{4, 4};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    RunSystemUtilities(hb);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not cut short";
+  EXPECT_EQ(t.dir.Get("COLORS.QPM"), "01081214070707Y\r\n");
+  auto pieces = [&] {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(t.dir.path())) {
+      n += ReplacementTemporaryWriter(e.path().filename().string()).has_value();
+    }
+    return n;
+  };
+  EXPECT_EQ(pieces(), 1);
+
+  Run();  // the same keys, in this process
+  EXPECT_EQ(t.dir.Get("COLORS.QPM"), "09081214070707Y\r\n");
+  EXPECT_EQ(pieces(), 0);
 }
 
 }  // namespace
