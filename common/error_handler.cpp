@@ -53,7 +53,7 @@ HandOverRequest RunWithErrorHandler(Ui& ui, const std::string& setup_file_name,
   } catch (const DosError& e) {
     return GeneralErrorHandler(ui, e, setup_file_name);
   } catch (const std::bad_alloc&) {
-    return GeneralErrorHandler(ui, DosError(dos::kOutOfMemory, 0, "out of memory"),
+    return GeneralErrorHandler(ui, DosError(dos::kOutOfMemory, kWhereOutOfMemory, "out of memory"),
                                setup_file_name);
   }
 }

@@ -25,7 +25,7 @@ bool ProbeFile(Ui& ui, const std::string& name, bool quiet) {
   try {
     // The first item is what a probe reads; an empty file has none. Only
     // that much is read, whatever the size of the file.
-    if (!ui.m.files.FirstLine(name)) throw DosError(dos::kInputPastEnd, 0, name);
+    if (!ui.m.files.FirstLine(name)) throw DosError(dos::kInputPastEnd, kWhereFirstLine, name);
     return true;
   } catch (const DosError& e) {
     if (quiet) return false;

@@ -176,8 +176,9 @@ HandOverRequest RunHomebase(Machine& m, const std::string& setup_file_name) {
 
 HandOverRequest ReportStartFailure(Machine& m, const HandOverRequest& failed) {
   Ui ui(m);
-  return GeneralErrorHandler(ui, DosError(dos::kFileNotFound, 0, failed.program + " is missing"),
-                             failed.setup_file_name);
+  return GeneralErrorHandler(
+      ui, DosError(dos::kFileNotFound, kWhereProgramStart, failed.program + " is missing"),
+      failed.setup_file_name);
 }
 
 }  // namespace zolp

@@ -21,6 +21,33 @@ inline constexpr int kOutOfMemory = 7, kDeviceIoError = 57, kFileAlreadyExists =
 inline constexpr int kNotAFile = kPathFileAccessError;
 }  // namespace dos
 
+/// The location number a failure carries in DosError::where, one per failing
+/// operation: the file operations (101-199) and the suite's own checks
+/// (201-299). It is shown to the user in the fallback notice "Error N at line
+/// M" and quoted back in reports of trouble: never renumber, only add.
+enum ErrorWhere : int {
+  kWhereResolve = 101,
+  kWhereExists = 102,
+  kWhereReadAll = 103,
+  kWhereReadLines = 104,
+  kWhereWriteAll = 105,
+  kWhereWriteLines = 106,
+  kWhereAppendLine = 107,
+  kWhereAppend = 108,
+  kWhereLength = 109,
+  kWhereReadRecord = 110,
+  kWhereWriteRecord = 111,
+  kWhereRemove = 112,
+  kWhereRename = 113,
+  kWhereList = 114,
+  kWhereOpenLines = 115,
+  kWhereFirstLine = 116,
+  kWhereNextLine = 117,      ///< a read of LineReader::Next
+  kWhereShortFile = 201,     ///< a file that ends before its format says it does
+  kWhereOutOfMemory = 202,   ///< the memory ran out
+  kWhereProgramStart = 203,  ///< another program of the suite could not be started
+};
+
 /// Thrown by the file layer; caught once at the top of each program by the
 /// general error handler. `where` is a location number shown in the fallback
 /// message.

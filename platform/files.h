@@ -55,29 +55,6 @@ struct DirListing {
   std::uint64_t free_bytes = 0;    ///< free space of the disk holding them
 };
 
-/// The location number a failure of each file operation carries in
-/// DosError::where. It is shown to the user in the fallback notice "Error N at
-/// line M" and quoted back in reports of trouble: never renumber, only add.
-enum FileWhere : int {
-  kWhereResolve = 101,
-  kWhereExists = 102,
-  kWhereReadAll = 103,
-  kWhereReadLines = 104,
-  kWhereWriteAll = 105,
-  kWhereWriteLines = 106,
-  kWhereAppendLine = 107,
-  kWhereAppend = 108,
-  kWhereLength = 109,
-  kWhereReadRecord = 110,
-  kWhereWriteRecord = 111,
-  kWhereRemove = 112,
-  kWhereRename = 113,
-  kWhereList = 114,
-  kWhereOpenLines = 115,
-  kWhereFirstLine = 116,
-  kWhereNextLine = 117,  ///< a read of LineReader::Next
-};
-
 class FileSystem;
 
 /// One line after another from a text file, read in chunks, so that memory

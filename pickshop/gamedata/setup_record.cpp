@@ -27,7 +27,8 @@ bool IsSetupFileName(std::string_view file_name) {
 SetupRecord ReadSetupRecord(FileSystem& files, std::string_view name) {
   std::vector<std::string> lines = files.ReadLines(name);
   if (lines.size() < kSetupLines) {
-    throw DosError(dos::kInputPastEnd, 0, std::string(name) + " has fewer than 14 lines");
+    throw DosError(dos::kInputPastEnd, kWhereShortFile,
+                   std::string(name) + " has fewer than 14 lines");
   }
   SetupRecord record;
   for (int k = 1; k <= kSetupLines; ++k) record.line[k] = std::move(lines[k - 1]);
