@@ -1,0 +1,189 @@
+#include "poolfix/player_table.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "poolfix/editor_texts.h"
+
+namespace zolp {
+namespace {
+
+// Three players: an inactive starting pitcher of team 3, an outfielder and a
+// starting pitcher of team 12; the third has blank columns 5-10.
+const std::string kRecords[] = {
+    std::string("    1  351Abbott, Jim         1 3  5443 392115 12  0") + std::string(28, ' '),
+    std::string("    8 150 Henderson, Rickey   812122669 274113148 57 77") + std::string(25, ' '),
+    std::string("          Zimmer, Bob         112  7321 301 88 11  0") + std::string(28, ' '),
+};
+
+std::string Base() {
+  return kRecords[0] + "\r\n" + kRecords[1] + "\r\n" + kRecords[2] + "\r\n";
+}
+
+std::string Teams() {
+  std::string content;
+  for (int k = 1; k <= 26; ++k)
+    content += "\"Team " + std::to_string(k) + "\",\"T" + std::to_string(k) + "\"\r\n";
+  return content;
+}
+
+class PlayerTableTest : public testing::Test {
+ protected:
+  PlayerTableTest() {
+    LoadPlayerTable(Base(), *table_);
+    ReadTeamFile(Teams(), LeagueChoice::kBoth, teams_);
+    SetUpPositionTable(".90B", positions_);
+  }
+  // What a closing command menu does with player n's record in `content`.
+  void WriteBack(std::string& content, int n, const PlayerRecord& at_open) {
+    std::size_t at = static_cast<std::size_t>(n - 1) * kRecordLength;
+    std::optional<std::string> text =
+        RecordTextOf(std::string_view(content).substr(at, kRecordLength));
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(ApplyRecordEdit(*text, EditBetween(at_open, table_->Entry(n))));
+    content.replace(at, kRecordLength, RecordBytes(*text));
+  }
+
+  std::unique_ptr<PlayerTable> table_ = std::make_unique<PlayerTable>();
+  TeamTable teams_;
+  PositionTable positions_;
+};
+
+TEST_F(PlayerTableTest, InactivePlayersAreMarkedAtLoad) {
+  ASSERT_EQ(table_->base.record_count, 3);
+  EXPECT_EQ(table_->ListedName(1), "Abbott, Jim  -NA    ");
+  EXPECT_EQ(table_->ListedName(2), "Henderson, Rickey   ");
+  EXPECT_TRUE(table_->CanRewrite(3));
+  EXPECT_FALSE(table_->CanRewrite(4));
+
+  auto list = std::make_unique<PlayerList>();
+  BuildPositionList(ListSourceOf(*table_, teams_, positions_, {}), 1, *list);
+  ASSERT_EQ(list->count, 2);
+  EXPECT_EQ(list->line[0], "Abbott, Jim  -NA-T3 ");
+  EXPECT_EQ(list->line[1], "Zimmer, Bob     -T12");
+}
+
+TEST_F(PlayerTableTest, CommandKeys) {
+  struct Case {
+    const char* name;
+    Key key;
+    bool inactive;
+    Command command;
+  } cases[] = {
+      {"Escape closes", key::Char(27), false, Command::kClose},
+      {"r", key::Char('r'), false, Command::kRealTeam},
+      {"B", key::Char('B'), true, Command::kBidPrice},
+      {"p", key::Char('p'), false, Command::kPosition},
+      {"i for an active player", key::Char('i'), false, Command::kMakeInactive},
+      {"I for an inactive player does nothing", key::Char('I'), true, Command::kNone},
+      {"a for an inactive player", key::Char('a'), true, Command::kActivate},
+      {"A for an active player does nothing", key::Char('A'), false, Command::kNone},
+      {"Enter", key::Char(13), false, Command::kNone},
+      {"an arrow", key::Ext(key::kUp), false, Command::kNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CommandOfKey(c.key, c.inactive), c.command);
+  }
+}
+
+TEST_F(PlayerTableTest, InactiveThenActiveInOneMenuLeavesTheRecordAlone) {
+  PlayerRecord at_open = table_->Entry(2);
+  MakeInactive(*table_, 2);
+  EXPECT_EQ(table_->ListedName(2), "Henderson, Ri-NAy   ");
+  EXPECT_EQ(CommandLineText(table_->Entry(2).inactive()),
+            "Edit (R)eal Team, (P)osition, (A)ctivate, edit (B)id price, or ESCape");
+  Activate(*table_, 2);
+  EXPECT_EQ(table_->Entry(2).inactive_mark, 0);
+  EXPECT_EQ(table_->ListedName(2), "Henderson, Ri-OKy   ");
+  EXPECT_EQ(CommandLineText(table_->Entry(2).inactive()),
+            "Edit (R)eal Team, (P)osition, Make (I)nactive, edit (B)id price, or ESCape");
+
+  std::string content = Base();
+  WriteBack(content, 2, at_open);
+  EXPECT_EQ(content, Base());
+}
+
+TEST_F(PlayerTableTest, ChangesReachOnlyTheirRecordAndColumns) {
+  std::string content = Base();
+
+  // Player 3 (blank columns 5-10): made inactive with a new price.
+  PlayerRecord at_open = table_->Entry(3);
+  MakeInactive(*table_, 3);
+  EXPECT_TRUE(ChangeBidPrice(*table_, 3, 25));
+  EXPECT_FALSE(ChangeBidPrice(*table_, 3, 12345));
+  EXPECT_EQ(table_->Entry(3).bid_price, 25);
+  WriteBack(content, 3, at_open);
+
+  // Player 2 moves from team 12 to team 7.
+  at_open = table_->Entry(2);
+  EXPECT_TRUE(ChangeRealTeam(*table_, 2, 7));
+  EXPECT_FALSE(ChangeRealTeam(*table_, 2, 0));
+  WriteBack(content, 2, at_open);
+
+  std::string record3 = kRecords[2];
+  record3.replace(5, 5, "  251");  // columns 6-10; column 5 stays blank
+  std::string record2 = kRecords[1];
+  record2.replace(31, 2, " 7");
+  EXPECT_EQ(content, kRecords[0] + "\r\n" + record2 + "\r\n" + record3 + "\r\n");
+
+  // The former team's list no longer holds him; a reload marks player 3.
+  auto list = std::make_unique<PlayerList>();
+  BuildTeamList(ListSourceOf(*table_, teams_, positions_, {}), 12, *list);
+  ASSERT_EQ(list->count, 1);
+  EXPECT_EQ(list->PlayerOfLine(1), 3);
+  auto reloaded = std::make_unique<PlayerTable>();
+  LoadPlayerTable(content, *reloaded);
+  EXPECT_EQ(reloaded->ListedName(3), "Zimmer, Bob  -NA    ");
+  EXPECT_EQ(reloaded->Entry(2).real_team, 7);
+}
+
+TEST_F(PlayerTableTest, RecordsAfterAMisalignedLineAreNotRewritten) {
+  auto table = std::make_unique<PlayerTable>();
+  LoadPlayerTable(kRecords[0] + "\r\n" + kRecords[1].substr(0, 60) + "\r\n" + kRecords[2] + "\r\n",
+                  *table);
+  EXPECT_EQ(table->first_misaligned, 2);
+  EXPECT_TRUE(table->CanRewrite(1));
+  EXPECT_FALSE(table->CanRewrite(2));
+  EXPECT_FALSE(table->CanRewrite(3));
+}
+
+TEST(BidAnswerTest, TheNumberAtTheStartOfTheAnswer) {
+  using Kind = BidAnswer::Kind;
+  struct Case {
+    const char* name;
+    std::string_view answer;
+    BidAnswer result;
+  } cases[] = {
+      {"empty", "", {Kind::kKeep, 0}},
+      {"zero", "0", {Kind::kKeep, 0}},
+      {"letters only", "abc", {Kind::kKeep, 0}},
+      {"a price", "25", {Kind::kSet, 25}},
+      {"leading blanks", "  25", {Kind::kSet, 25}},
+      {"negative", "-5", {Kind::kSet, -5}},
+      {"letters after the number", "25abc", {Kind::kSet, 25}},
+      {"a fraction keeps the whole part", "12.5", {Kind::kSet, 12}},
+      {"four digits", "9999", {Kind::kSet, 9999}},
+      {"five digits refused", "10000", {Kind::kRefused, 10000}},
+      {"below -999 refused", "-1000", {Kind::kRefused, -1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadBidAnswer(c.answer), c.result);
+  }
+}
+
+TEST(EditorTextsTest, KeyBarFollowsTheSearchAndTheDisplays) {
+  EXPECT_EQ(KeyBarText(SearchMode::kPosition, {}),
+            "F1-Help F2-Find Player by Real Team F3-Show New Position F4-Show Bid Price");
+  EXPECT_EQ(KeyBarText(SearchMode::kTeam, {true, true}),
+            "F1-Help F2-Find Player by Position F3-Hide New Position F4-Hide Bid Price");
+  EXPECT_LE(KeyBarText(SearchMode::kPosition, {}).size(), 79u);
+  EXPECT_EQ(BidQuestionText(25), "Recommended price:  25 Enter new price or ENTER");
+  EXPECT_EQ(BidQuestionText(-5), "Recommended price: -5 Enter new price or ENTER");
+}
+
+}  // namespace
+}  // namespace zolp
