@@ -80,8 +80,9 @@ void SetStopEndsAtOnce(bool at_once) {
 }
 
 StopSignalGuard::StopSignalGuard() {
-  const sigset_t stop = StopSet();
-  ::pthread_sigmask(SIG_BLOCK, &stop, &previous_);
+  sigset_t blocked = StopSet();
+  sigaddset(&blocked, SIGWINCH);
+  ::pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
 }
 
 StopSignalGuard::~StopSignalGuard() {
@@ -92,6 +93,7 @@ int StopSignalGuard::Poll(pollfd* fds, nfds_t count, int timeout_ms) {
   ThrowIfStopSignal();
   sigset_t waiting = previous_;
   for (int sig : kStopSignals) sigdelset(&waiting, sig);
+  sigdelset(&waiting, SIGWINCH);
   timespec limit{timeout_ms / 1000, static_cast<long>(timeout_ms % 1000) * 1'000'000L};
   const int rc = ::ppoll(fds, count, timeout_ms < 0 ? nullptr : &limit, &waiting);
   const int err = errno;

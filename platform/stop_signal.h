@@ -46,7 +46,8 @@ void SetStopEndsAtOnce(bool at_once);
 
 /// Blocks the stop signals for its lifetime, so that code can look for a
 /// pending stop signal and then wait without one slipping in between: Poll
-/// lets them in only while it waits.
+/// lets them in only while it waits. A resize (SIGWINCH, which curses turns
+/// into a key) is held back the same way.
 class StopSignalGuard {
  public:
   StopSignalGuard();

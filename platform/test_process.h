@@ -23,7 +23,31 @@
 #include <utility>
 #include <vector>
 
+#include "platform/program_main.h"
+
 namespace zolp::testing {
+
+/// Runs a program of the suite as main() would, named "zolptest" on the
+/// command line and in its messages.
+inline int RunTestProgram(std::function<HandOverRequest(Machine&, const std::string&)> run) {
+  ProgramSpec spec{"zolptest", "ZOLPTEST", "a program of the tests", std::move(run), nullptr};
+  char name[] = "zolptest";
+  char* argv[] = {name, nullptr};
+  return ProgramMain(1, argv, spec);
+}
+
+/// Writes a file when it goes out of scope: shows that a program's stack was
+/// unwound, and not left behind by an exit in the middle.
+class UnwindMark {
+ public:
+  explicit UnwindMark(std::string path) : path_(std::move(path)) {}
+  ~UnwindMark() { std::ofstream(path_) << "unwound"; }
+  UnwindMark(const UnwindMark&) = delete;
+  UnwindMark& operator=(const UnwindMark&) = delete;
+
+ private:
+  std::string path_;
+};
 
 /// The exit code of a waitpid status, or 128 + the signal that ended it.
 inline int ExitStatusOf(int status) {
