@@ -32,7 +32,7 @@ class Printer {
   /// a Send of it has already reported its failure; otherwise 25, or
   /// kPrinterCancelled when the wait hook cancelled it while the printer
   /// waited for the end. A job counts as printed only when all of it was
-  /// taken and the printer reported success.
+  /// taken and the printer reported success. Throws StopSignal as Send does.
   virtual int EndJob() = 0;
   /// Drops the current job unprinted, as far as it still can be: a command
   /// is killed before it sees the end of its input. Not a fault.

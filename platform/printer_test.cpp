@@ -233,9 +233,11 @@ TEST_F(PrinterTest, AFailedJobStartsNothingMoreUntilItEnds) {
   for (int line = 0; line < 5; ++line) EXPECT_EQ(printer->Send("LINE\r\n"), dos::kDeviceFault);
   EXPECT_EQ(Get(starts), "started\n");
   EXPECT_EQ(printer->EndJob(), 0);  // the fault was reported already
-  // The next job starts the command again.
-  printer->Send("LINE\r\n");
-  EXPECT_EQ(printer->EndJob(), dos::kDeviceFault);
+  // The next job starts the command again, and fails again (at the Send
+  // when the command has ended by then).
+  const int sent = printer->Send("LINE\r\n");
+  const int ended = printer->EndJob();
+  EXPECT_EQ(sent == 0 ? ended : sent, dos::kDeviceFault);
   EXPECT_EQ(Get(starts), "started\nstarted\n");
 }
 
