@@ -15,11 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/stop_signal.h"
 
 // Wide-character ncurses, with its pseudo-functions as real functions so that
 // names like timeout() and erase() stay out of the way.
@@ -51,8 +51,11 @@ bool ValidCap(const char* s) {
 // leave keypad mode, as plain bytes, plus the cursor move below the suite's
 // screen. The alternate screen is deliberately not left: that would wipe the
 // last screen, and after a crash that screen is what the user needs to see.
-// This is the one piece of process-wide state: a handler can reach nothing
-// else.
+// This is the one piece of process-wide state of the terminal: a handler can
+// reach nothing else. A stop signal (SIGINT, SIGTERM, SIGHUP) is first only
+// recorded (platform/stop_signal.h) and the key reading throws StopSignal, so
+// that the program ends as at a normal end; the restore here is for a crash
+// and for a stop signal that comes while an earlier one is still pending.
 struct SignalRestore {
   termios modes{};
   bool have_modes = false;
@@ -65,7 +68,6 @@ struct SignalRestore {
 };
 SignalRestore g_restore;
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 
 void WriteFully(int fd, const char* p, std::size_t n) {
@@ -91,11 +93,6 @@ void RestoreFromSignal() {
   errno = saved_errno;
 }
 
-extern "C" void OnStopSignal(int sig) {
-  RestoreFromSignal();
-  ::_exit(128 + sig);
-}
-
 extern "C" void OnCrashSignal(int sig, siginfo_t* info, void*) {
   RestoreFromSignal();
   // Hand the signal to whoever had it before (normally the default action).
@@ -113,10 +110,7 @@ void InstallSignalHandlers() {
   ss.ss_size = sizeof alt_stack;
   ::sigaltstack(&ss, nullptr);
 
-  struct sigaction sa {};
-  sigemptyset(&sa.sa_mask);
-  sa.sa_handler = OnStopSignal;
-  for (int sig : kStopSignals) ::sigaction(sig, &sa, &g_restore.previous[sig]);
+  InstallStopSignalHandlers(RestoreFromSignal);
 
   struct sigaction crash {};
   sigemptyset(&crash.sa_mask);
@@ -252,11 +246,21 @@ CursesTerminal::CursesTerminal(std::string program_name) : program_name_(std::mo
 
   // newterm rather than initscr: initscr ends the process on an unknown
   // terminal type, newterm lets us say so in our own words.
+  const char* term = std::getenv("TERM");
+  const std::string type = term != nullptr ? term : "";
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal type \"") + (term ? term : "") +
-                             "\" (TERM); set TERM to the type of your terminal, e.g. xterm");
+    throw TerminalGone{2, "cannot use the terminal type \"" + type +
+                              "\" (TERM); set TERM to the type of your terminal, e.g. xterm"};
+  }
+  if (!ValidCap(tigetstr("cup"))) {
+    // Without cursor addressing every screen would come out as one run-on
+    // line of text.
+    endwin();
+    delscreen(std::exchange(screen_, nullptr));
+    throw TerminalGone{2, "the terminal type \"" + type +
+                              "\" (TERM) cannot place the cursor, and the suite draws whole "
+                              "screens; set TERM to the type of your terminal, e.g. xterm"};
   }
   raw();
   noecho();
@@ -412,13 +416,8 @@ void CursesTerminal::WaitUntilBigEnough() {
   if (!TooSmall()) return;
   while (TooSmall()) {
     ShowSizeNotice();
-    wtimeout(stdscr, -1);
     wint_t wch = 0;
-    const int rc = wget_wch(stdscr, &wch);
-    if (rc == ERR) {
-      CheckTerminalLost(true);
-      continue;
-    }
+    const int rc = NextInput(-1, wch);
     if (rc == OK && wch == key::kEscape) LeaveTooSmall();
     // A resize, or any other key: look at the size again.
   }
@@ -433,28 +432,41 @@ void CursesTerminal::LeaveTooSmall() {
   g_restore.active = 0;
   endwin();
   active_ = false;
-  std::fprintf(stderr,
-               "%s: left at your request: the terminal is %d x %d, smaller than 80 x 25.\n"
-               "Everything is saved as you go; start again in a larger window.\n",
-               program_name_.c_str(), cols, lines);
-  std::exit(1);
+  throw TerminalGone{1, "left at your request: the terminal is " + std::to_string(cols) + " x " +
+                            std::to_string(lines) +
+                            ", smaller than 80 x 25.\n"
+                            "Everything is saved as you go; start again in a larger window."};
 }
 
-void CursesTerminal::CheckTerminalLost(bool pause) {
-  pollfd p{STDIN_FILENO, POLLIN, 0};
-  if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    // The window was closed under us: there is nothing to give back.
-    g_restore.active = 0;
-    active_ = false;
-    std::fprintf(stderr, "%s: the terminal was closed\n", program_name_.c_str());
-    std::exit(1);
+void CursesTerminal::TerminalLost() {
+  // The window was closed under us: there is nothing to give back.
+  g_restore.active = 0;
+  active_ = false;
+  throw TerminalGone{1, "the terminal was closed"};
+}
+
+int CursesTerminal::NextInput(int timeout_ms, wint_t& wch) {
+  {
+    StopSignalGuard guard;
+    ThrowIfStopSignal();
+    wtimeout(stdscr, 0);
+    const int rc = wget_wch(stdscr, &wch);
+    if (rc != ERR || timeout_ms == 0) return rc;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (guard.Poll(&input, 1, timeout_ms) <= 0) return ERR;
+    if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) TerminalLost();
   }
-  // Interrupted by a signal. A blocking read pauses a moment so that a read
-  // that keeps failing can never turn into a busy loop.
-  if (pause) {
+  // Input is there: a key, or the first bytes of one whose rest follows at
+  // once. Stop signals are let in again should it take longer.
+  wtimeout(stdscr, 100);
+  const int rc = wget_wch(stdscr, &wch);
+  if (rc == ERR) {
+    // Ready but nothing to read: pause, so that this can never turn into a
+    // busy loop.
     timespec moment{0, 10'000'000};
     ::nanosleep(&moment, nullptr);
   }
+  return rc;
 }
 
 std::optional<Key> CursesTerminal::ReadKey(int timeout_ms) {
@@ -469,13 +481,11 @@ std::optional<Key> CursesTerminal::ReadKey(int timeout_ms) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
       wait = static_cast<int>(std::max<long long>(left.count(), 0));
     }
-    // Blocks in the kernel until a key, the timeout or a resize.
-    wtimeout(stdscr, wait);
+    // Blocks in the kernel until a key, the timeout, a resize or a stop signal.
     wint_t wch = 0;
-    const int rc = wget_wch(stdscr, &wch);
+    const int rc = NextInput(wait, wch);
     if (rc == ERR) {
       if (timeout_ms >= 0 && Clock::now() >= deadline) return std::nullopt;
-      CheckTerminalLost(timeout_ms < 0);
       continue;
     }
     if (rc == KEY_CODE_YES && wch == KEY_RESIZE) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cwchar>
 #include <optional>
 #include <string>
 
@@ -58,15 +59,19 @@ std::string ScreenText(const ScreenImage& image, bool utf8);
 /// the terminal back when the process is stopped or crashes.
 class CursesTerminal : public Terminal {
  public:
-  /// Takes the terminal. `program_name` ("homebase") heads the messages
-  /// written to standard error. Throws std::runtime_error when the terminal
-  /// type (TERM) is unknown.
+  /// Takes the terminal. `program_name` ("homebase") names the program in
+  /// what it leaves for the shell. Throws TerminalGone (status 2) when the
+  /// terminal type (TERM) is unknown or cannot place the cursor (no `cup`,
+  /// as with TERM=dumb).
   explicit CursesTerminal(std::string program_name);
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
   void Present(const ScreenImage& image) override;
+  /// Throws StopSignal once a stop signal has arrived; TerminalGone (status
+  /// 1) when the terminal has been closed or the user pressed Escape at the
+  /// notice that it is too small.
   std::optional<Key> ReadKey(int timeout_ms) override;
   void Beep() override;
   void Suspend() override;
@@ -81,7 +86,13 @@ class CursesTerminal : public Terminal {
   void ShowSizeNotice();
   void WaitUntilBigEnough();
   [[noreturn]] void LeaveTooSmall();
-  void CheckTerminalLost(bool pause);
+  [[noreturn]] void TerminalLost();
+  /// What the keyboard delivers next, as wget_wch returns it; ERR when
+  /// nothing came within timeout_ms (< 0: no limit) or another signal (a
+  /// resize) ended the wait. The wait is a poll of our own, so that a stop
+  /// signal ends it and a closed terminal shows; curses only reads what is
+  /// there.
+  int NextInput(int timeout_ms, wint_t& wch);
   void RepaintAll();
   void Draw(bool everything);
   int PairFor(int fg, int bg);

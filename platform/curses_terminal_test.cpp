@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/test_machine.h"
+#include "platform/test_process.h"
 
 // For the library's own key codes and colour numbers.
 #define NCURSES_WIDECHAR 1
@@ -158,6 +162,78 @@ TEST(ScreenTextTest, TrimsRowsAndDropsTrailingEmptyRows) {
 TEST(ScreenTextTest, BlankScreenGivesNoText) {
   Screen screen;
   EXPECT_EQ(ScreenText(screen.image(), true), "");
+}
+
+// The real terminal, on a pseudo-terminal of a child process.
+
+TEST(CursesTerminalTest, TerminalTypesThatCannotDrawScreensAreRefused) {
+  struct Case {
+    const char* name;
+    const char* term;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"no cursor addressing", "dumb",
+       "zolptest: the terminal type \"dumb\" (TERM) cannot place the cursor, and the suite draws "
+       "whole screens; set TERM to the type of your terminal, e.g. xterm\n"},
+      {"unknown type", "zolp-no-such-terminal",
+       "zolptest: cannot use the terminal type \"zolp-no-such-terminal\" (TERM); set TERM to the "
+       "type of your terminal, e.g. xterm\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::PtyChild child(
+        [] {
+          return testing::RunTestProgram([](Machine& m, const std::string&) {
+            m.screen.PutText(1, 1, "DRAWN", kNormal);
+            return HandOverRequest{};
+          });
+        },
+        {.env = {std::string("TERM=") + c.term}});
+    EXPECT_EQ(child.Wait(), 2);
+    EXPECT_EQ(child.errors(), c.message);
+    EXPECT_EQ(child.output().find("DRAWN"), std::string::npos);
+  }
+}
+
+TEST(CursesTerminalTest, TerminalThatCannotGoOnEndsTheProgramsOwnWay) {
+  struct Case {
+    const char* name;
+    int rows;
+    const char* shown;  // waited for before the user acts
+    bool close;         // closes the window, or else presses Escape
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"window closed", 25, "WAITING", true, "zolptest: the terminal was closed\n"},
+      {"Escape at the notice that it is too small", 20, "Make the window larger", false,
+       "zolptest: left at your request: the terminal is 80 x 20, smaller than 80 x 25.\n"
+       "Everything is saved as you go; start again in a larger window.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir temp;
+    const std::string mark = (temp.path() / "unwound").string();
+    testing::PtyChild child(
+        [&] {
+          return testing::RunTestProgram([&](Machine& m, const std::string&) {
+            testing::UnwindMark unwinding(mark);
+            m.screen.PutText(1, 1, "WAITING", kNormal);
+            m.GetKey();
+            return HandOverRequest{};
+          });
+        },
+        {.rows = c.rows});
+    ASSERT_TRUE(child.WaitForOutput(c.shown)) << child.output();
+    if (c.close) {
+      child.CloseTerminal();
+    } else {
+      child.Type("\x1b");
+    }
+    EXPECT_EQ(child.Wait(), 1);
+    EXPECT_EQ(child.errors(), c.message);
+    EXPECT_TRUE(temp.Has("unwound")) << "the program's stack was not unwound";
+  }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include "platform/stop_signal.h"
 #include "platform/test_machine.h"
+#include "platform/test_process.h"
 
 namespace zolp {
 namespace {
@@ -36,6 +41,34 @@ class PrinterTest : public ::testing::Test {
 
   static double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+
+  /// A shell script in the test directory, for a printer command; returns
+  /// its path.
+  std::string Script(const std::string& name, const std::string& body) const {
+    const fs::path path = dir_ / name;
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(path, fs::perms::owner_all);
+    return path.string();
+  }
+
+  /// The pid a script wrote to the file `name` as it started.
+  pid_t PidIn(const std::string& name) const {
+    for (int i = 0; i < 500 && Get(dir_ / name).empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return static_cast<pid_t>(std::atoi(Get(dir_ / name).c_str()));
+  }
+
+  /// Sends a report of 6,225 bytes line by line and ends the job: the
+  /// results of the Sends that failed, then of EndJob.
+  static std::vector<int> PrintReport(Printer& printer) {
+    std::vector<int> results;
+    for (int line = 0; line < 75; ++line) {
+      if (int rc = printer.Send(std::string(81, 'r') + "\r\n")) results.push_back(rc);
+    }
+    results.push_back(printer.EndJob());
+    return results;
   }
 
   testing::TempDir temp_;
@@ -152,6 +185,166 @@ TEST_F(PrinterTest, StuckCommandTimesOut) {
     printer.reset();
     EXPECT_LT(SecondsSince(start), 5.0);
   }
+}
+
+TEST_F(PrinterTest, JobCountsOnlyWhenTheCommandTookAllOfItAndSucceeded) {
+  struct Case {
+    const char* name;
+    std::string command;
+    std::string fault;  // FaultText afterwards; empty when printed
+  };
+  const std::string cannot = "zolp-no-such-printer-command";
+  const std::string status = Script("status.sh", "cat >/dev/null; exit 3");
+  const std::string killed = Script("killed.sh", "cat >/dev/null; kill -KILL $$");
+  const std::vector<Case> cases = {
+      {"takes it all", "cat", ""},
+      {"reads 10 of 6,225 bytes and exits 0", "head -c 10",
+       "The printer command head stopped before it had taken the whole printout"},
+      {"reads nothing and exits 0", "true",
+       "The printer command true stopped before it had taken the whole printout"},
+      {"takes it all and exits 3", status,
+       "The printer command " + status + " ended with status 3"},
+      {"takes it all and is killed", killed,
+       "The printer command " + killed + " was ended by signal 9 (Killed)"},
+      {"cannot start", cannot,
+       "The printer command " + cannot + " could not be started (No such file or directory)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto printer = Make(c.command);
+    const std::vector<int> results = PrintReport(*printer);
+    if (c.fault.empty()) {
+      EXPECT_EQ(results, std::vector<int>{0});
+    } else {
+      // One fault for the job, at a Send or at its end; a Send that failed
+      // is reported by that Send alone.
+      EXPECT_EQ(results.front(), dos::kDeviceFault);
+      EXPECT_EQ(results.back(), results.size() == 1 ? dos::kDeviceFault : 0);
+    }
+    EXPECT_EQ(printer->FaultText(), c.fault);
+  }
+}
+
+TEST_F(PrinterTest, AFailedJobStartsNothingMoreUntilItEnds) {
+  // Starts, takes nothing and ends: the first Send of a big job fails.
+  fs::path starts = dir_ / "starts";
+  auto printer = Make(Script("once.sh", "echo started >> " + starts.string()));
+  EXPECT_EQ(printer->Send(kLargeJob), dos::kDeviceFault);
+  for (int line = 0; line < 5; ++line) EXPECT_EQ(printer->Send("LINE\r\n"), dos::kDeviceFault);
+  EXPECT_EQ(Get(starts), "started\n");
+  EXPECT_EQ(printer->EndJob(), 0);  // the fault was reported already
+  // The next job starts the command again, and fails again (at the Send
+  // when the command has ended by then).
+  const int sent = printer->Send("LINE\r\n");
+  const int ended = printer->EndJob();
+  EXPECT_EQ(sent == 0 ? ended : sent, dos::kDeviceFault);
+  EXPECT_EQ(Get(starts), "started\nstarted\n");
+}
+
+TEST_F(PrinterTest, WaitHookCanCancelTheJob) {
+  struct Case {
+    const char* name;
+    bool at_end;  // the command waits at the end of the job, not for bytes
+    bool throws;  // the hook throws instead of saying stop
+  };
+  const Case cases[] = {
+      {"while the pipe is full", false, false},
+      {"while the command ends", true, false},
+      {"by an exception from the hook", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(dir_ / "pid");
+    auto printer =
+        Make(Script("stuck.sh", "echo $$ > " + (dir_ / "pid").string() + "; exec sleep 30"));
+    int asked = 0;
+    printer->SetWaitHook([&] {
+      if (++asked < 3) return true;
+      if (c.throws) throw StopSignal{SIGTERM};
+      return false;
+    });
+    auto start = Clock::now();
+    int rc = 0;
+    bool thrown = false;
+    try {
+      rc = c.at_end ? (printer->Send("LINE\r\n"), printer->EndJob()) : printer->Send(kLargeJob);
+    } catch (const StopSignal& stop) {
+      thrown = stop.signal == SIGTERM;
+    }
+    const double seconds = SecondsSince(start);
+    EXPECT_EQ(asked, 3);
+    EXPECT_GE(seconds, 0.1);  // asked about every 50 ms
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_EQ(thrown, c.throws);
+    EXPECT_EQ(rc, c.throws ? 0 : kPrinterCancelled);
+    EXPECT_TRUE(testing::ProcessEnded(PidIn("pid"), std::chrono::seconds(2)));
+    if (!c.throws) {
+      EXPECT_EQ(printer->FaultText(), "Printing was cancelled; the printer command " +
+                                          (dir_ / "stuck.sh").string() + " was stopped");
+    }
+    if (!c.at_end && !c.throws) {
+      EXPECT_EQ(printer->Send("LINE\r\n"), kPrinterCancelled);  // at once, not asking again
+      EXPECT_EQ(asked, 3);
+      EXPECT_EQ(printer->EndJob(), 0);
+    }
+  }
+}
+
+TEST_F(PrinterTest, StopSignalWhileWaitingKillsTheCommand) {
+  const std::string script =
+      Script("stuck.sh", "echo $$ > " + (dir_ / "pid").string() + "; exec sleep 30");
+  const int status = testing::RunInChild([&] {
+    InstallStopSignalHandlers(nullptr);
+    auto printer = Make(script);
+    // The signal arrives while the printer waits for the command.
+    printer->SetWaitHook([] { return ::raise(SIGTERM) == 0; });
+    try {
+      printer->Send(kLargeJob);
+      return 1;
+    } catch (const StopSignal& stop) {
+      if (stop.signal != SIGTERM) return 2;
+    }
+    if (!testing::ProcessEnded(PidIn("pid"), std::chrono::seconds(2))) return 3;
+    // A printer asked to print while a stop signal is pending starts nothing.
+    auto other = Make("cat");
+    try {
+      other->Send("LINE\r\n");
+      return 4;
+    } catch (const StopSignal&) {
+    }
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+TEST_F(PrinterTest, DroppedJobsAreNotPrinted) {
+  // Prints only at the end of its input, as a spooler does.
+  const std::string spooler =
+      Script("spool.sh", "cat > " + (dir_ / "part").string() + " && mv " +
+                             (dir_ / "part").string() + " " + (dir_ / "printed").string());
+  {
+    auto printer = Make(spooler);
+    EXPECT_EQ(printer->Send("HALF A REPORT\r\n"), 0);
+    printer->CancelJob();
+    EXPECT_EQ(printer->EndJob(), 0);  // nothing left to end
+  }
+  {
+    auto printer = Make(spooler);
+    EXPECT_EQ(printer->Send("HALF A REPORT\r\n"), 0);
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "printed"));
+  auto printer = Make(spooler);
+  EXPECT_EQ(printer->Send("A WHOLE REPORT\r\n"), 0);
+  EXPECT_EQ(printer->EndJob(), 0);
+  EXPECT_EQ(Get(dir_ / "printed"), "A WHOLE REPORT\r\n");
+}
+
+TEST_F(PrinterTest, FileTargetFaultsNameTheFile) {
+  const fs::path path = dir_ / "no" / "such" / "dir";
+  auto printer = Make("file:" + path.string());
+  EXPECT_EQ(printer->Send("x"), dos::kDeviceFault);
+  EXPECT_EQ(printer->FaultText(), "The printer file " + path.string() +
+                                      " could not be opened (No such file or directory)");
 }
 
 }  // namespace

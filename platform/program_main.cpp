@@ -20,6 +20,7 @@
 #include "platform/curses_terminal.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/stop_signal.h"
 
 namespace zolp {
 namespace {
@@ -177,33 +178,64 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
     const std::unique_ptr<Printer> printer = MakeSystemPrinter(env);
     Machine machine{Screen{}, *terminal, files, *printer, ClockSeconds, SleepMs};
 
-    HandOverRequest request = spec.run(machine, setup);
-    for (;;) {
-      if (request.program.empty()) {
-        terminal->Finish(machine.screen.image());
-        return request.exit_status;
+    try {
+      HandOverRequest request = spec.run(machine, setup);
+      for (;;) {
+        if (request.program.empty()) {
+          terminal->Finish(machine.screen.image());
+          return request.exit_status;
+        }
+        const std::string next = Lower(request.program);
+        const fs::path path = program_dir / next;
+        // A job left open is not known to be whole: it must not print when
+        // the command's input closes with this process.
+        printer->CancelJob();
+        terminal->Suspend();
+        // From here on nothing reads keys: a stop signal ends the process at
+        // once, and one that came just before is acted on here.
+        SetStopEndsAtOnce(true);
+        if (PendingStopSignal() != 0) {
+          SetStopEndsAtOnce(false);
+          ThrowIfStopSignal();
+        }
+        const int err =
+            PlainName(next) ? StartInstead(path, request.setup_file_name, pipe_at_start) : ENOENT;
+        SetStopEndsAtOnce(false);
+        // Still here: the program could not be started.
+        if (next == "homebase" || !spec.start_failed) {
+          terminal->Finish(machine.screen.image());
+          std::fprintf(stderr, "%s: cannot start %s (%s): %s\n", name, next.c_str(), path.c_str(),
+                       std::strerror(err));
+          return 1;
+        }
+        terminal->Resume();
+        request = spec.start_failed(machine, request);
       }
-      const std::string next = Lower(request.program);
-      const fs::path path = program_dir / next;
-      terminal->Suspend();
-      const int err =
-          PlainName(next) ? StartInstead(path, request.setup_file_name, pipe_at_start) : ENOENT;
-      // Still here: the program could not be started.
-      if (next == "homebase" || !spec.start_failed) {
-        terminal->Finish(machine.screen.image());
-        std::fprintf(stderr, "%s: cannot start %s (%s): %s\n", name, next.c_str(), path.c_str(),
-                     std::strerror(err));
-        return 1;
-      }
-      terminal->Resume();
-      request = spec.start_failed(machine, request);
+    } catch (const StopSignal& stop) {
+      // Stopped from outside: ended as a normal end is, with the last screen
+      // left readable, and nothing left half done on the printer or the disk.
+      printer->CancelJob();
+      terminal->Finish(machine.screen.image());
+      RemoveRegisteredFiles();
+      return 128 + stop.signal;
     }
+  } catch (const StopSignal& stop) {
+    if (terminal) terminal->Suspend();
+    RemoveRegisteredFiles();
+    return 128 + stop.signal;
+  } catch (const TerminalGone& gone) {
+    if (terminal) terminal->Suspend();
+    RemoveRegisteredFiles();
+    std::fprintf(stderr, "%s: %s\n", name, gone.message.c_str());
+    return gone.exit_status;
   } catch (const std::exception& e) {
     if (terminal) terminal->Suspend();
+    RemoveRegisteredFiles();
     std::fprintf(stderr, "%s: %s\n", name, e.what());
     return 1;
   } catch (...) {
     if (terminal) terminal->Suspend();
+    RemoveRegisteredFiles();
     std::fprintf(stderr, "%s: stopped by an unexpected failure\n", name);
     return 1;
   }

@@ -25,8 +25,14 @@ struct ProgramSpec {
 
 /// The whole of main(). Command line: `NAME [SETUP-FILE-NAME]`, or --help,
 /// or --version. Returns the exit status: 0 after a normal end, 1 after a
-/// failure, 2 for a wrong command line or when standard input or output is
-/// not a terminal. A hand-over replaces the process and does not return.
+/// failure (also when the terminal was closed or the user left a terminal
+/// that is too small), 2 for a wrong command line or when standard input or
+/// output is not a terminal of a type that can be used, 128 + the signal
+/// after SIGINT, SIGTERM or SIGHUP. A stop signal ends the run as a normal
+/// end does: an open printer job is cancelled, the last screen is left in
+/// the shell's window, and the files registered with RegisterRemoveOnStop
+/// are removed (as after any end that is not a normal one). A hand-over
+/// replaces the process and does not return.
 int ProgramMain(int argc, char** argv, const ProgramSpec& spec);
 
 }  // namespace zolp

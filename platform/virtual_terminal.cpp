@@ -1,23 +1,26 @@
 #include "platform/virtual_terminal.h"
 
 #include "platform/cp437.h"
+#include "platform/stop_signal.h"
 
 namespace zolp {
 
 std::optional<Key> VirtualTerminal::ReadKey(int timeout_ms) {
-  if (keys_.empty()) {
-    if (timeout_ms == 0) return std::nullopt;
-    throw KeysExhausted();
-  }
-  auto k = keys_.front();
-  if (!k && timeout_ms != 0) {
-    // An idle mark only answers a look without waiting; a real wait skips it.
+  for (;;) {
+    if (keys_.empty()) {
+      if (timeout_ms == 0) return std::nullopt;
+      throw KeysExhausted();
+    }
+    const Entry entry = keys_.front();
+    if (entry.kind == Entry::kStop) throw StopSignal{entry.signal};
     keys_.pop_front();
-    return ReadKey(timeout_ms);
+    if (entry.kind == Entry::kKey) {
+      history_.push_back(shown_);
+      return entry.key;
+    }
+    // An idle mark only answers a look without waiting; a real wait skips it.
+    if (timeout_ms == 0) return std::nullopt;
   }
-  keys_.pop_front();
-  if (k) history_.push_back(shown_);
-  return k;
 }
 
 bool VirtualTerminal::Seen(int row, std::string_view text) const {
@@ -34,11 +37,11 @@ bool VirtualTerminal::Seen(int row, std::string_view text) const {
 }
 
 void VirtualTerminal::Type(std::string_view text) {
-  for (char c : text) keys_.push_back(Key{static_cast<std::uint8_t>(c), 0});
+  for (char c : text) Press(Key{static_cast<std::uint8_t>(c), 0});
 }
 
 void VirtualTerminal::Idle(int times) {
-  for (int i = 0; i < times; ++i) keys_.push_back(std::nullopt);
+  for (int i = 0; i < times; ++i) keys_.push_back({Entry::kIdle, Key{}, 0});
 }
 
 std::string VirtualTerminal::Row(int r) const {

@@ -1,6 +1,7 @@
 // A terminal for tests: it keeps the last presented screen, hands out a
 // queue of scripted keys and counts beeps. A script that runs out of keys
-// throws, so a test can never hang on a missing key.
+// throws, so a test can never hang on a missing key. The script can also
+// hold a stop signal, for tests of how a program ends when it is stopped.
 #pragma once
 
 #include <deque>
@@ -28,12 +29,17 @@ class VirtualTerminal : public Terminal {
 
   /// Queues keys; a string queues its characters ("\r" is Enter, "\x1b" Escape).
   void Type(std::string_view text);
-  void Press(Key k) { keys_.push_back(k); }
+  void Press(Key k) { keys_.push_back({Entry::kKey, k, 0}); }
   void Press(std::initializer_list<Key> ks) {
-    for (Key k : ks) keys_.push_back(k);
+    for (Key k : ks) Press(k);
   }
   /// Makes the next look at the keyboard without waiting find nothing.
   void Idle(int times = 1);
+  /// Makes the key read that comes to this point of the script (a wait, or
+  /// a look without waiting) throw StopSignal{sig}, as the real terminal
+  /// does once SIGTERM (or SIGINT, SIGHUP) has arrived. It stays in the
+  /// script: every later read throws too.
+  void StopAtRead(int sig) { keys_.push_back({Entry::kStop, Key{}, sig}); }
 
   /// Row r (1-25) of the last presented screen, as UTF-8 text of 80 cells.
   std::string Row(int r) const;
@@ -50,7 +56,12 @@ class VirtualTerminal : public Terminal {
  private:
   ScreenImage shown_;
   std::vector<ScreenImage> history_;
-  std::deque<std::optional<Key>> keys_;
+  struct Entry {
+    enum Kind { kKey, kIdle, kStop } kind;
+    Key key;
+    int signal;
+  };
+  std::deque<Entry> keys_;
   int beeps_ = 0;
   int suspends_ = 0;
 };

@@ -1,0 +1,155 @@
+#include "platform/stop_signal.h"
+
+#include <limits.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <exception>
+
+namespace zolp {
+namespace {
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Everything the handler reads. Written only by the program's one thread,
+// each slot filled before it is marked in use and marked free before it is
+// reused, so the handler never sees half a slot.
+volatile std::sig_atomic_t g_pending = 0;
+volatile std::sig_atomic_t g_at_once = 0;
+void (*volatile g_restore_terminal)() = nullptr;
+
+struct FileSlot {
+  volatile std::sig_atomic_t used = 0;
+  char path[PATH_MAX] = {};
+};
+FileSlot g_files[8];
+
+volatile std::sig_atomic_t g_children[8] = {};  // pids, 0 for a free slot
+
+sigset_t StopSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kStopSignals) sigaddset(&set, sig);
+  return set;
+}
+
+[[noreturn]] void EndAtOnce(int sig) {
+  if (void (*restore)() = g_restore_terminal) restore();
+  for (volatile std::sig_atomic_t& pid : g_children) {
+    if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
+  }
+  for (FileSlot& slot : g_files) {
+    if (slot.used) ::unlink(slot.path);
+  }
+  ::_exit(128 + sig);
+}
+
+extern "C" void RecordStopSignal(int sig) {
+  if (g_pending == 0 && !g_at_once) {
+    g_pending = sig;
+    return;
+  }
+  EndAtOnce(sig);
+}
+
+}  // namespace
+
+int PendingStopSignal() {
+  return g_pending;
+}
+
+void ThrowIfStopSignal() {
+  if (const int sig = g_pending) throw StopSignal{sig};
+}
+
+void InstallStopSignalHandlers(void (*restore_terminal)()) {
+  g_restore_terminal = restore_terminal;
+  struct sigaction action {};
+  // One stop signal at a time: a second one waits until the handler of the
+  // first has recorded it, and then ends the process.
+  action.sa_mask = StopSet();
+  action.sa_handler = RecordStopSignal;
+  for (int sig : kStopSignals) ::sigaction(sig, &action, nullptr);
+}
+
+void SetStopEndsAtOnce(bool at_once) {
+  g_at_once = at_once ? 1 : 0;
+}
+
+StopSignalGuard::StopSignalGuard() {
+  sigset_t blocked = StopSet();
+  sigaddset(&blocked, SIGWINCH);
+  ::pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
+}
+
+StopSignalGuard::~StopSignalGuard() {
+  ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+int StopSignalGuard::Poll(pollfd* fds, nfds_t count, int timeout_ms) {
+  ThrowIfStopSignal();
+  sigset_t waiting = previous_;
+  for (int sig : kStopSignals) sigdelset(&waiting, sig);
+  sigdelset(&waiting, SIGWINCH);
+  timespec limit{timeout_ms / 1000, static_cast<long>(timeout_ms % 1000) * 1'000'000L};
+  const int rc = ::ppoll(fds, count, timeout_ms < 0 ? nullptr : &limit, &waiting);
+  const int err = errno;
+  ThrowIfStopSignal();
+  errno = err;
+  return rc;
+}
+
+int RegisterRemoveOnStop(const char* path) {
+  const std::size_t length = std::strlen(path);
+  if (length == 0 || length >= sizeof g_files[0].path) return -1;
+  for (int i = 0; i < static_cast<int>(std::size(g_files)); ++i) {
+    FileSlot& slot = g_files[i];
+    if (slot.used) continue;
+    std::memcpy(slot.path, path, length + 1);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    slot.used = 1;
+    return i;
+  }
+  return -1;
+}
+
+void UnregisterRemoveOnStop(int handle) {
+  if (handle >= 0 && handle < static_cast<int>(std::size(g_files))) g_files[handle].used = 0;
+}
+
+void RemoveRegisteredFiles() {
+  for (FileSlot& slot : g_files) {
+    if (!slot.used) continue;
+    ::unlink(slot.path);
+    slot.used = 0;
+  }
+}
+
+RemoveOnStop::RemoveOnStop(const std::string& path)
+    : path_(path),
+      handle_(RegisterRemoveOnStop(path.c_str())),
+      exceptions_(std::uncaught_exceptions()) {}
+
+RemoveOnStop::~RemoveOnStop() {
+  if (std::uncaught_exceptions() > exceptions_) ::unlink(path_.c_str());
+  UnregisterRemoveOnStop(handle_);
+}
+
+int RegisterKillOnStop(pid_t pid) {
+  if (pid <= 0) return -1;
+  for (int i = 0; i < static_cast<int>(std::size(g_children)); ++i) {
+    if (g_children[i] != 0) continue;
+    g_children[i] = static_cast<std::sig_atomic_t>(pid);
+    return i;
+  }
+  return -1;
+}
+
+void UnregisterKillOnStop(int handle) {
+  if (handle >= 0 && handle < static_cast<int>(std::size(g_children))) g_children[handle] = 0;
+}
+
+}  // namespace zolp
