@@ -1,6 +1,9 @@
 #include "common/help.h"
 
+#include <optional>
+
 #include "common/messages.h"
+#include "platform/stop_signal.h"
 
 namespace zolp {
 
@@ -57,13 +60,16 @@ void ShowHelp(Ui& ui) {
   Screen& screen = ui.m.screen;
   FileSystem& files = ui.m.files;
   const ScreenImage before = screen.image();
-  const int message_row = ui.message_row;
   ui.help.showing = true;
 
   std::string message;
   bool restore = true;
+  // The parked screen goes with the program should it be stopped while the
+  // help is shown.
+  std::optional<RemoveOnStop> parked_file;
   try {
     files.WriteAll(kScreenSaveFile, EncodeScreen(before));
+    parked_file.emplace(files.Resolve(kScreenSaveFile).string());
   } catch (const DosError&) {
     message = "Not enough disk space to use help - " + ui.key_prompt;
     restore = false;
@@ -71,19 +77,20 @@ void ShowHelp(Ui& ui) {
   if (restore) {
     screen.Clear();
     try {
-      std::vector<std::string> lines = files.ReadLines(ui.help.file_name);
-      for (const std::string& line : lines) screen.PrintLine(ExpandTabs(line));
+      LineReader lines = files.OpenLines(ui.help.file_name);
+      for (std::string line; lines.Next(line);) screen.PrintLine(ExpandTabs(line));
       message = ui.key_prompt;
     } catch (const DosError&) {
       message = "Help file " + ui.help.file_name + " not on disk - " + ui.key_prompt;
     }
   }
 
-  ui.message_row = 24;
-  ShowPrompt(ui, message);
-  ui.m.GetKey();
-  ClearRow(ui);
-  ui.message_row = message_row;
+  {
+    MessageRowFor on_row(ui, 24);
+    ShowPrompt(ui, message);
+    ui.m.GetKey();
+    ClearRow(ui);
+  }
 
   if (restore) {
     screen.Clear();

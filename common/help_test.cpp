@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "common/field.h"
 #include "common/messages.h"
+#include "platform/stop_signal.h"
 #include "platform/test_machine.h"
 
 namespace zolp {
@@ -34,6 +36,19 @@ TEST_F(HelpTest, ShowsTheFileThenRestoresTheScreenExactly) {
   EXPECT_EQ(t.m.screen.image(), before);
   EXPECT_FALSE(t.dir.Has(kScreenSaveFile));
   EXPECT_EQ(ui.message_row, 25);
+}
+
+TEST_F(HelpTest, AStopWhileHelpIsShownTakesTheParkedScreenAway) {
+  t.dir.Put("KVX.HLP", "Line one\r\n");
+  t.term.StopAtRead(SIGTERM);
+  try {
+    ShowHelp(ui);
+    FAIL() << "the stop did not end the help";
+  } catch (const StopSignal& stop) {
+    EXPECT_EQ(stop.signal, SIGTERM);
+  }
+  EXPECT_TRUE(t.term.Seen(1, "Line one"));
+  EXPECT_FALSE(t.dir.Has(kScreenSaveFile));
 }
 
 TEST_F(HelpTest, ALongFileScrollsAndLeavesItsEndInView) {

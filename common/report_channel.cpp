@@ -1,0 +1,88 @@
+#include "common/report_channel.h"
+
+#include "common/messages.h"
+
+namespace zolp {
+
+bool ShowPrinterFault(Ui& ui, std::string_view detail) {
+  Screen& s = ui.m.screen;
+  const int row = s.cursor_row(), col = s.cursor_col();
+  ClearScreenRow(ui, 22);
+  ClearScreenRow(ui, 23);
+  ui.m.Beep();
+  PrintAt(ui, 22, 1, "Hardware error detected! Is your printer ready?  Press any key when ready");
+  if (!detail.empty()) PrintAt(ui, 23, 1, detail);
+  ui.m.Present();
+  ui.m.sleep(300);
+  ui.m.Beep();
+  WaitKey(ui);
+  ClearScreenRow(ui, 22);
+  ClearScreenRow(ui, 23);
+  s.Locate(row, col);
+  return !ui.result.esc;
+}
+
+ReportChannel::ReportChannel(Ui& ui, OutputTarget target) : ui_(ui), target_(std::move(target)) {}
+
+ReportChannel::~ReportChannel() {
+  // A report left by an error is not written: the file keeps its old
+  // content and the printer job is given up.
+  if (!ended_ && target_.kind == OutputKind::kPrinter && sent_) ui_.m.printer.EndJob();
+}
+
+void ReportChannel::PrinterFault(int /*number*/) {
+  failed_ = true;
+  if (!ShowPrinterFault(ui_, ui_.m.printer.FaultText())) stopped_ = true;
+}
+
+void ReportChannel::Send(std::string_view bytes) {
+  if (failed_ || stopped_) return;
+  sent_ = true;
+  if (int err = ui_.m.printer.Send(bytes)) PrinterFault(err);
+}
+
+void ReportChannel::Write(std::string_view text) {
+  switch (target_.kind) {
+    case OutputKind::kScreen:
+      ui_.m.screen.SetAttr(kNormal);
+      ui_.m.screen.Print(text);
+      break;
+    case OutputKind::kPrinter: Send(text); break;
+    case OutputKind::kFile: file_content_.append(text); break;
+  }
+}
+
+void ReportChannel::EndLine() {
+  switch (target_.kind) {
+    case OutputKind::kScreen: ui_.m.screen.NewLine(); break;
+    case OutputKind::kPrinter: Send("\r\n"); break;
+    case OutputKind::kFile: file_content_.append("\r\n"); break;
+  }
+}
+
+void ReportChannel::Raw(std::string_view bytes) {
+  if (target_.kind == OutputKind::kPrinter) {
+    Send(bytes);
+  } else {
+    Line(bytes);
+  }
+}
+
+void ReportChannel::FormFeed() {
+  if (target_.kind != OutputKind::kScreen) Line("\f");
+}
+
+bool ReportChannel::End() {
+  if (ended_) return !failed_ && !stopped_;
+  ended_ = true;
+  switch (target_.kind) {
+    case OutputKind::kScreen: break;
+    case OutputKind::kPrinter:
+      if (sent_ && ui_.m.printer.EndJob() != 0 && !failed_) PrinterFault(dos::kDeviceFault);
+      break;
+    case OutputKind::kFile: ui_.m.files.WriteAll(target_.name, file_content_); break;
+  }
+  return !failed_ && !stopped_;
+}
+
+}  // namespace zolp
