@@ -30,15 +30,20 @@ ReportChannel::~ReportChannel() {
   if (!ended_ && target_.kind == OutputKind::kPrinter && sent_) ui_.m.printer.EndJob();
 }
 
-void ReportChannel::PrinterFault(int /*number*/) {
+void ReportChannel::PrinterFault(int /*number: 24 or 25, told alike*/) {
   failed_ = true;
   if (!ShowPrinterFault(ui_, ui_.m.printer.FaultText())) stopped_ = true;
 }
 
 void ReportChannel::Send(std::string_view bytes) {
-  if (failed_ || stopped_) return;
+  if (failed_ || stopped_ || cancelled_) return;
   sent_ = true;
-  if (int err = ui_.m.printer.Send(bytes)) PrinterFault(err);
+  const int err = ui_.m.printer.Send(bytes);
+  if (err == kPrinterCancelled) {
+    cancelled_ = true;
+  } else if (err != 0) {
+    PrinterFault(err);
+  }
 }
 
 void ReportChannel::Write(std::string_view text) {
@@ -73,16 +78,23 @@ void ReportChannel::FormFeed() {
 }
 
 bool ReportChannel::End() {
-  if (ended_) return !failed_ && !stopped_;
+  if (ended_) return !failed_ && !stopped_ && !cancelled_;
   ended_ = true;
   switch (target_.kind) {
     case OutputKind::kScreen: break;
     case OutputKind::kPrinter:
-      if (sent_ && ui_.m.printer.EndJob() != 0 && !failed_) PrinterFault(dos::kDeviceFault);
+      if (sent_) {
+        const int err = ui_.m.printer.EndJob();
+        if (err == kPrinterCancelled) {
+          cancelled_ = true;
+        } else if (err != 0 && !failed_) {
+          PrinterFault(err);
+        }
+      }
       break;
     case OutputKind::kFile: ui_.m.files.WriteAll(target_.name, file_content_); break;
   }
-  return !failed_ && !stopped_;
+  return !failed_ && !stopped_ && !cancelled_;
 }
 
 }  // namespace zolp

@@ -5,8 +5,8 @@
 //   - The printer: lines end with CR LF and go out as one printer job; a
 //     printer fault shows "Hardware error detected! ..." on row 22 with the
 //     printer's own words on row 23, once, and the rest of the report is not
-//     printed (the job is lost). The user's key after the notice goes on,
-//     Escape stops the report.
+//     printed (the job is lost); Escape at the notice stops the report. A
+//     report is printed only when the printer took all of it.
 //   - A file: the report is kept and written when it ends, replacing the old
 //     file at once, so the file is the old report or the new one, never half
 //     of one. A failure there goes on to the general error handler.
@@ -56,6 +56,9 @@ class ReportChannel {
   bool failed() const { return failed_; }
   /// The user answered a printer notice with Escape.
   bool stopped() const { return stopped_; }
+  /// The printer's wait hook gave the job up (a key while the printer was
+  /// slow); nothing more reaches the printer in this report.
+  bool cancelled() const { return cancelled_; }
 
  private:
   void Send(std::string_view bytes);
@@ -66,6 +69,7 @@ class ReportChannel {
   std::string file_content_;
   bool failed_ = false;
   bool stopped_ = false;
+  bool cancelled_ = false;
   bool ended_ = false;
   bool sent_ = false;
 };

@@ -1,8 +1,11 @@
 #include "homebase/print_queue.h"
 
+#include <set>
+
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/messages.h"
+#include "common/report_channel.h"
 #include "homebase/modules.h"
 
 namespace zolp {
@@ -11,33 +14,6 @@ namespace {
 constexpr int kPageLines = 22;
 constexpr std::size_t kPrinterWidth = 80;
 constexpr const char* kHalted = "Printing halted per operator request";
-
-// The printer did not take what it was sent: tell the user and wait until
-// the printer is ready again. The caller goes on with the next line; the
-// output on the screen carries on where it was. Returns false when the user
-// answered with Escape, which stops the file as Escape during printing does
-// (a printer that never comes back would otherwise take a key for every line).
-bool PrinterFault(Ui& ui) {
-  Screen& s = ui.m.screen;
-  const int row = s.cursor_row(), col = s.cursor_col();
-  ClearScreenRow(ui, 22);
-  ui.m.Beep();
-  PrintAt(ui, 22, 1, "Hardware error detected! Is your printer ready?  Press any key when ready");
-  ui.m.Present();
-  ui.m.sleep(300);
-  ui.m.Beep();
-  WaitKey(ui);
-  ClearScreenRow(ui, 22);
-  s.Locate(row, col);
-  return !ui.result.esc;
-}
-
-enum class Sent { kYes, kFault, kFaultEscape };
-
-Sent Send(Ui& ui, std::string_view bytes) {
-  if (ui.m.printer.Send(bytes) == 0) return Sent::kYes;
-  return PrinterFault(ui) ? Sent::kFault : Sent::kFaultEscape;
-}
 
 // A key prompt on the message row that leaves the screen output where it
 // was. Returns false when the user pressed Escape.
@@ -67,16 +43,17 @@ void Pause(Ui& ui) {
   s.Locate(row, col);
 }
 
-// Escape pressed while a file is put out (or at a printer fault notice, when
-// the printer has just failed and is not sent the halted line).
-void Halt(Ui& ui, FileOutput& out, bool printer_working = true) {
+// Escape pressed while a file is put out, at a printer fault notice or while
+// the printer was slow to take a line (a printer that has failed, or whose job
+// was cancelled, is not sent the halted line).
+void Halt(Ui& ui, FileOutput& out, ReportChannel& channel) {
   Screen& s = ui.m.screen;
   ClearRow(ui);
   s.Locate(ui.message_row, 1);
   s.SetAttr(kNormal);
   s.PrintLine(kHalted);
   if (out.examine) return;
-  if (printer_working) Send(ui, "     Printing halted early by operator, 'ESC' key pressed\r\n");
+  channel.Raw("     Printing halted early by operator, 'ESC' key pressed\r\n");
   if (out.more_files) {
     s.Print("     Abort all the rest of the files (Y/N) ");
     std::string answer = ReadTypedLine(ui, 10);
@@ -86,7 +63,7 @@ void Halt(Ui& ui, FileOutput& out, bool printer_working = true) {
 
 // Lines 5-7 of the output loop after a line: count it, stop at the end of a
 // screen page, and look at the keyboard. Returns false when the file ends here.
-bool AfterLine(Ui& ui, FileOutput& out) {
+bool AfterLine(Ui& ui, FileOutput& out, ReportChannel& channel) {
   for (;;) {
     ++out.line_count;
     if (out.examine && out.line_count % kPageLines == 0 && !PageStop(ui, out, ui.key_prompt)) {
@@ -98,7 +75,7 @@ bool AfterLine(Ui& ui, FileOutput& out) {
       Pause(ui);
       continue;  // the pause counts as a line
     }
-    if (!k->extended() && k->ch == key::kEscape) Halt(ui, out);
+    if (!k->extended() && k->ch == key::kEscape) Halt(ui, out, channel);
     // Any other key skips the rest of the file.
     return false;
   }
@@ -152,39 +129,61 @@ std::optional<std::string> AskFileName(Ui& ui, const std::string& verb) {
 void OutputFile(Ui& ui, FileOutput& out, LineReader& lines) {
   out.line_count = 0;
   out.stopped_at_prompt = false;
-  Screen& s = ui.m.screen;
+  out.printer_failed = false;
+  ReportChannel channel(ui, out.examine ? OutputTarget::Screen() : OutputTarget::Printer());
+  // While the printer is slow to take a line the keyboard is still read:
+  // the space bar pauses, Escape and any other key give the job up at once.
+  std::optional<Key> key_while_waiting;
+  if (!out.examine) {
+    ui.m.printer.SetWaitHook([&] {
+      std::optional<Key> k = ui.m.PollKey();
+      if (!k) return true;
+      if (!k->extended() && k->ch == key::kSpace) {
+        Pause(ui);
+        return true;
+      }
+      key_while_waiting = k;
+      return false;
+    });
+  }
   for (std::string line; lines.Next(line);) {
     if (out.examine) {
       if (IsPageBreak(line)) {
         if (!PageStop(ui, out, "End of Page - " + ui.key_prompt)) break;
         continue;
       }
-      s.SetAttr(kNormal);
-      s.PrintLine(line);
+      channel.Line(line);
     } else {
       // The printer wraps a full line by itself.
-      Sent sent = line.size() >= kPrinterWidth ? Send(ui, line.substr(0, kPrinterWidth))
-                                               : Send(ui, line + "\r\n");
-      if (sent == Sent::kFaultEscape) {
-        Halt(ui, out, /*printer_working=*/false);
+      channel.Raw(line.size() >= kPrinterWidth ? line.substr(0, kPrinterWidth) : line + "\r\n");
+      if (channel.cancelled()) {
+        if (!key_while_waiting->extended() && key_while_waiting->ch == key::kEscape) {
+          Halt(ui, out, channel);
+        }
         break;
       }
-      if (sent == Sent::kFault) {
-        out.line_count = 0;
-        continue;
+      if (channel.stopped()) {
+        Halt(ui, out, channel);
+        break;
       }
+      // A job the printer failed is lost: the rest of the file is not printed.
+      if (channel.failed()) break;
     }
-    if (!AfterLine(ui, out)) break;
+    if (!AfterLine(ui, out, channel)) break;
   }
   if (!out.examine) {
     // One printer job per file, ended by a form feed.
-    if (Send(ui, "\f") == Sent::kYes && ui.m.printer.EndJob() != 0) PrinterFault(ui);
+    channel.Raw("\f");
+    channel.End();
+    out.printer_failed = channel.failed();
+    ui.m.printer.SetWaitHook(nullptr);
   }
 }
 
 void RunPrintQueue(Homebase& hb) {
   Ui& ui = hb.ui;
   std::vector<std::string> queue;
+  std::set<std::string> failed;  ///< files whose printer job failed
   FileOutput out;
 
   for (;;) {
@@ -228,8 +227,11 @@ void RunPrintQueue(Homebase& hb) {
     ClearScreenRow(ui, 22);
     PrintAt(ui, 22, 5, "Printing file: " + name);
     OutputFile(ui, out, lines);
+    if (out.printer_failed) failed.insert(name);
     if (out.abort_all) break;
   }
+  // A report the printer did not take whole is never offered for deletion.
+  if (failed.size() == std::set<std::string>(queue.begin(), queue.end()).size()) return;
 
   for (int row : {20, 21, 22}) ClearScreenRow(ui, row);
   ui.m.Beep();
@@ -239,6 +241,7 @@ void RunPrintQueue(Homebase& hb) {
   ClearScreenRow(ui, 21);
   if (k.ch != 'Y' && k.ch != 'y') return;
   for (const std::string& name : queue) {
+    if (failed.count(name) != 0) continue;
     try {
       // A file that is gone already (deleted by hand, or queued twice) is
       // as good as deleted.

@@ -31,6 +31,7 @@ struct FileOutput {
   bool abort_all = false;          ///< the user gave up the rest of the queue
   bool stopped_at_prompt = false;  ///< Escape at a page stop (examine mode)
   int line_count = 0;              ///< lines put out since the last page stop
+  bool printer_failed = false;     ///< the printer did not take the whole file
 };
 
 /// Puts out the lines of one file: to the printer (an 80-character line or
@@ -38,8 +39,9 @@ struct FileOutput {
 /// the last line a form feed is sent and the printer job ends), or in examine
 /// mode to the screen, 22 lines to a page and a page stop at each line that
 /// starts with a form feed. The space bar pauses, Escape stops, any other key
-/// skips the rest of the file. Printer faults show a notice and printing goes
-/// on with the next line; Escape at the notice stops the file.
+/// skips the rest of the file, also while a slow printer keeps a line
+/// waiting. A printer fault shows its notice once and the rest of the file
+/// is not printed; Escape at the notice stops the file as Escape does.
 /// The lines are read as they are put out, so memory does not grow with the
 /// file.
 void OutputFile(Ui& ui, FileOutput& out, LineReader& lines);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -179,19 +180,21 @@ TEST_F(PrintQueueTest, EscapeWithOneFileQueuedDoesNotAskAboutTheRest) {
   EXPECT_TRUE(t.term.Seen(23, "Printing halted per operator request"));
 }
 
-TEST_F(PrintQueueTest, APrinterFaultIsToldAndPrintingGoesOnWithTheNextLine) {
+TEST_F(PrintQueueTest, APrinterFaultIsToldOnceAndTheFileIsNeitherPrintedNorOfferedForDeletion) {
   printer.fail_sends = 1;  // the first line
   t.term.Type("ALPHA.PRN\rN ");
-  t.term.Type("k");  // the key after the notice
-  t.term.Idle(2);
-  t.term.Type("N");
+  t.term.Type("k");  // the key after the notice; no delete question follows
   Run();
-  EXPECT_EQ(printer.output, kAlphaPrinted.substr(std::string("Alpha\r\n").size()));
+  EXPECT_EQ(printer.output, "");  // nothing more of a lost job, not even its form feed
+  EXPECT_EQ(printer.jobs, 1);
   EXPECT_TRUE(
       t.term.Seen(22, "Hardware error detected! Is your printer ready?  Press any key when ready"));
-  EXPECT_EQ(t.term.beeps(), 2 + 1);  // two for the notice, one at the delete question
+  EXPECT_TRUE(t.term.Seen(23, "The printer did not take the printout"));
+  EXPECT_FALSE(t.term.Seen(21, "Want to delete"));
+  EXPECT_EQ(t.term.beeps(), 2);
   EXPECT_GT(t.slept_ms, 0);
-  EXPECT_EQ(Row(22), "");  // the notice is gone once the printer is ready
+  EXPECT_EQ(Row(22), "");  // the notice is gone once the user has seen it
+  EXPECT_TRUE(t.dir.Has("ALPHA.PRN"));
 }
 
 TEST_F(PrintQueueTest, EscapeAtAFaultNoticeStopsTheFile) {
@@ -200,10 +203,12 @@ TEST_F(PrintQueueTest, EscapeAtAFaultNoticeStopsTheFile) {
   t.term.Press(kEsc);  // at the notice
   t.term.Type("N\r");  // not the rest: BETA.PRN is printed
   t.term.Idle(3);
-  t.term.Type("N");
+  t.term.Type("y");  // delete: BETA.PRN only, ALPHA.PRN was not printed
   Run();
-  EXPECT_EQ(printer.output, "\f" + kBetaPrinted);  // no halted line to a failing printer
+  EXPECT_EQ(printer.output, kBetaPrinted);  // no halted line to a failing printer
   EXPECT_TRUE(t.term.Seen(24, "     Abort all the rest of the files (Y/N) N"));
+  EXPECT_TRUE(t.dir.Has("ALPHA.PRN"));
+  EXPECT_FALSE(t.dir.Has("BETA.PRN"));
 }
 
 TEST_F(PrintQueueTest, AFaultOnTheHaltedLineKeepsTheQuestionInItsPlace) {
@@ -217,7 +222,7 @@ TEST_F(PrintQueueTest, AFaultOnTheHaltedLineKeepsTheQuestionInItsPlace) {
   t.term.Type("Y\r");  // give up the rest
   t.term.Type("N");
   Run();
-  EXPECT_EQ(printer.output, "Alpha\r\n\f");
+  EXPECT_EQ(printer.output, "Alpha\r\n");
   EXPECT_TRUE(t.term.Seen(24, "     Abort all the rest of the files (Y/N) Y"));
   EXPECT_FALSE(t.term.Seen(22, "Ab"));  // not after the fault notice
 }
@@ -226,14 +231,14 @@ TEST_F(PrintQueueTest, AFaultAtTheEndOfTheJobIsAPrinterFaultToo) {
   printer.fail_end = true;
   t.term.Type("ALPHA.PRN\rN ");
   t.term.Idle(3);
-  t.term.Type("k");  // the key after the notice
-  t.term.Type("N");
+  t.term.Type("k");  // the key after the notice; no delete question follows
   Run();
   EXPECT_EQ(printer.output, kAlphaPrinted);
   EXPECT_TRUE(t.term.Seen(22, "Hardware error detected!"));
+  EXPECT_TRUE(t.dir.Has("ALPHA.PRN"));
 }
 
-TEST_F(PrintQueueTest, APrinterCommandThatCannotStartFailsEveryLineWithoutHanging) {
+TEST_F(PrintQueueTest, APrinterCommandThatCannotStartIsNamedOnceAndNothingIsDeleted) {
   std::unique_ptr<Printer> broken =
       MakeSystemPrinter([](const std::string& k) -> std::optional<std::string> {
         if (k == "ZOLP_PRINTER") return "/nonexistent/zolp-printer";
@@ -241,12 +246,101 @@ TEST_F(PrintQueueTest, APrinterCommandThatCannotStartFailsEveryLineWithoutHangin
       });
   Machine real{Screen{}, t.term, t.files, *broken, [] { return 0.0; }, [](int) {}};
   Homebase with_broken(real);
-  t.term.Type("BETA.PRN\rN ");
-  t.term.Type("1234");  // a key after each notice: three lines and the form feed
-  t.term.Type("N");
+  t.term.Type("BETA.PRN\rY");
+  t.term.Type("ALPHA.PRN\rN ");
+  t.term.Type("12");  // one key after the notice of each file
   RunPrintQueue(with_broken);
   EXPECT_EQ(t.term.pending(), 0u);
-  EXPECT_TRUE(t.term.Seen(21, "Want to delete this(these) file(s) (N/Y) "));
+  EXPECT_TRUE(
+      t.term.Seen(23, "The printer command /nonexistent/zolp-printer could not be started"));
+  EXPECT_FALSE(t.term.Seen(21, "Want to delete this(these) file(s) (N/Y) "));
+  EXPECT_TRUE(t.dir.Has("ALPHA.PRN"));
+  EXPECT_TRUE(t.dir.Has("BETA.PRN"));
+}
+
+// The printer commands a user may meet, each printing a report of 6,225
+// bytes (BIG.PRN) that is never deleted unless it was printed whole.
+TEST(PrintCommandTest, AJobCountsAsPrintedOnlyWhenTheCommandTookAllOfIt) {
+  struct Case {
+    const char* name;
+    const char* command;  // the printer command, run without a shell
+    const char* notice;   // on row 23 after "Hardware error detected!", or none
+  } cases[] = {
+      {"takes it all", "/bin/sh -c cat>/dev/null", nullptr},
+      {"keeps 10 bytes and ends well", "/usr/bin/head -c 10",
+       "stopped before it had taken the whole printout"},
+      {"ends with status 1", "/bin/sh -c cat>/dev/null;false", "ended with status 1"},
+      {"cannot be started", "/nonexistent/lp", "could not be started"},
+  };
+  std::vector<std::string> report;
+  for (int i = 0; i < 75; ++i) report.push_back(std::string(81, 'a' + i % 26).substr(0, 81));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestMachine t;
+    t.dir.Put("BIG.PRN", CrLf(report));
+    std::unique_ptr<Printer> lpt1 =
+        MakeSystemPrinter([&](const std::string& k) -> std::optional<std::string> {
+          if (k == "ZOLP_PRINTER") return std::string(c.command);
+          return std::nullopt;
+        });
+    Machine real{Screen{}, t.term, t.files, *lpt1, [] { return 0.0; }, [](int) {}};
+    Homebase hb(real);
+    t.term.Type("BIG.PRN\rN ");
+    t.term.Idle(200);
+    t.term.Type(c.notice ? "k" : "y");  // the key after the notice, or delete
+    RunPrintQueue(hb);
+    EXPECT_EQ(t.term.pending(), 0u);
+    if (c.notice) {
+      EXPECT_TRUE(t.term.Seen(22, "Hardware error detected!"));
+      EXPECT_TRUE(t.term.Seen(23, c.notice));
+      EXPECT_FALSE(t.term.Seen(21, "Want to delete"));
+      EXPECT_TRUE(t.dir.Has("BIG.PRN"));
+    } else {
+      EXPECT_FALSE(t.term.Seen(22, "Hardware error detected!"));
+      EXPECT_FALSE(t.dir.Has("BIG.PRN"));
+    }
+  }
+}
+
+// A keyboard on which Escape is pressed a second after printing began; until
+// then every look at it finds nothing. The keys that are waited for come from
+// the script.
+struct EscapeAfterASecond : VirtualTerminal {
+  std::optional<Key> ReadKey(int timeout_ms) override {
+    if (timeout_ms != 0) return VirtualTerminal::ReadKey(timeout_ms);
+    const auto now = std::chrono::steady_clock::now();
+    if (!first_look) first_look = now;
+    if (!pressed && now - *first_look >= std::chrono::seconds(1)) {
+      pressed = true;
+      return key::Char('\x1b');
+    }
+    return std::nullopt;
+  }
+  std::optional<std::chrono::steady_clock::time_point> first_look;
+  bool pressed = false;
+};
+
+TEST(PrintCommandTest, EscapeStopsAFileAtOnceWhileThePrinterIsSlow) {
+  testing::BasicTestMachine<EscapeAfterASecond> t;
+  // More than a pipe holds, for a printer that takes nothing for a minute.
+  t.dir.Put("BIG.PRN", CrLf(std::vector<std::string>(3000, std::string(70, 'x'))));
+  std::unique_ptr<Printer> slow =
+      MakeSystemPrinter([&](const std::string& k) -> std::optional<std::string> {
+        if (k == "ZOLP_PRINTER") return std::string("/bin/sleep 60");
+        return std::nullopt;
+      });
+  Machine real{Screen{}, t.term, t.files, *slow, [] { return 0.0; }, [](int) {}};
+  Homebase hb(real);
+  t.term.Type("BIG.PRN\rN ");
+  t.term.Type("N");  // keep the file
+  const auto start = std::chrono::steady_clock::now();
+  RunPrintQueue(hb);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(t.term.pressed);
+  EXPECT_EQ(t.term.pending(), 0u);
+  EXPECT_TRUE(t.term.Seen(23, "Printing halted per operator request"));
+  EXPECT_FALSE(t.term.Seen(22, "Hardware error detected!"));
+  EXPECT_TRUE(t.dir.Has("BIG.PRN"));
 }
 
 TEST_F(PrintQueueTest, AFileDeletedBeforeItsTurnIsSkippedWithANotice) {
