@@ -391,17 +391,8 @@ TEST_F(DisketteTest, PiecesOfKilledSubmissionsAreClearedByTheNextOne) {
   t.dir.Put("MASTER.S90", CrLf(Master(600)));  // 49 KB, above the limit below
   term.Type("JUNE\rb  ");  // each killed child takes its own copy of the keys; so does the last run
   for (int kill = 0; kill < 2; ++kill) {
-    pid_t pid = ::fork();
-    if (pid == 0) {
-      rlimit no_core{0, 0}, small{20'000, 20'000};
-      ::setrlimit(RLIMIT_CORE, &no_core);
-      ::setrlimit(RLIMIT_FSIZE, &small);
-      RunSubmissionDiskette(hb);
-      ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the copy was not cut short";
+    ASSERT_NE(testing::KilledMidWrite(20'000, [&] { RunSubmissionDiskette(hb); }), -1)
+        << "the copy was not cut short";
   }
   std::size_t pieces = 0;
   for (const auto& e : fs::directory_iterator(drive_b)) {

@@ -370,17 +370,8 @@ TEST_F(UtilitiesTest, AColourSaveKilledMidwayKeepsTheOldFile) {
   t.term.Type("9\r");
   t.term.Press(kEsc);  // at the next question: saved
   t.term.Press(kEsc);  // the utilities menu
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    rlimit no_core{0, 0}, small{4, 4};
-    ::setrlimit(RLIMIT_CORE, &no_core);
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    RunSystemUtilities(hb);
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not cut short";
+  ASSERT_NE(testing::KilledMidWrite(4, [&] { RunSystemUtilities(hb); }), -1)
+      << "the save was not cut short";
   EXPECT_EQ(t.dir.Get("COLORS.QPM"), "01081214070707Y\r\n");
   auto pieces = [&] {
     int n = 0;

@@ -691,17 +691,9 @@ TEST_F(FilesTest, StaleTemporariesOfDeadWritersAreRemoved) {
 // temporary; the next write into the directory takes it away.
 TEST_F(FilesTest, AReplacementKilledMidwayLeavesNothingForLong) {
   Put(dir_ / "COPY.90B", "old");
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    rlimit no_core{0, 0}, small{10, 10};
-    ::setrlimit(RLIMIT_CORE, &no_core);
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    Files().WriteAll("COPY.90B", std::string(45000, 'x'));
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  const pid_t pid =
+      testing::KilledMidWrite(10, [&] { Files().WriteAll("COPY.90B", std::string(45000, 'x')); });
+  ASSERT_NE(pid, -1);
   std::vector<std::string> left = Entries();
   ASSERT_EQ(left.size(), 2u);
   EXPECT_EQ(ReplacementTemporaryWriter(left[0]), pid);

@@ -51,6 +51,24 @@ inline int InChildWithRoom(std::size_t room, const std::function<int()>& action)
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+/// Runs `action` in a child process that the system kills as soon as it
+/// writes a file past `limit` bytes (the file size limit): a write cut off in
+/// the middle, as by a crash. Returns the child's pid when it was killed so,
+/// or -1 when it ended by itself.
+inline pid_t KilledMidWrite(std::size_t limit, const std::function<void()>& action) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    rlimit no_core{0, 0}, small{limit, limit};
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    action();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFSIGNALED(status) ? pid : -1;
+}
+
 /// A directory that lives as long as the object.
 class TempDir {
  public:
