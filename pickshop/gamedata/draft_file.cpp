@@ -49,4 +49,43 @@ std::string FormatDraftHeader(const DraftHeader& header) {
   return line;
 }
 
+std::string FormatPickLine(int entry, std::string_view name, std::string_view position_code,
+                           std::string_view team_code) {
+  std::string line = NumberText(entry) + " ";
+  line.resize(5, ' ');
+  std::string field(name.substr(0, 20));
+  field.resize(20, ' ');
+  line += field;
+  std::string code(position_code.substr(0, 2));
+  code.resize(2, ' ');
+  line += code;
+  line += ' ';
+  line += team_code.substr(0, 3);
+  return line;
+}
+
+PickLine ParsePickLine(std::string_view line) {
+  PickLine pick;
+  pick.entry = static_cast<int>(ReadNumber(Part(line, 0, 4)));
+  pick.name = std::string(Part(line, 5, 20));
+  pick.position_code = std::string(Part(line, 25, 2));
+  std::string team(Part(line, 28, 3));
+  team.erase(team.find_last_not_of(' ') + 1);
+  pick.team_code = team;
+  return pick;
+}
+
+PickPlace PlaceOfPick(int k, int teams, char order_code) {
+  PickPlace place;
+  if (k < 1 || teams < 1) return place;
+  place.round = (k - 1) / teams + 1;
+  place.turn = k - (place.round - 1) * teams;
+  place.team = order_code == 'S' && place.round % 2 == 0 ? teams + 1 - place.turn : place.turn;
+  return place;
+}
+
+int RoundsCompleted(int picks, int teams) {
+  return teams < 1 ? 0 : picks / teams;
+}
+
 }  // namespace zolp

@@ -11,6 +11,19 @@
 //                  "1" drafted by the computer; digits past the teams ignored
 //   columns 22-37  players per position 1-8, two columns each
 //
+// Pick lines, one per pick in the order the picks were made:
+//   columns 1-5    the entry number (the record number of the player in the
+//                  data base, or a free agent's number past its end): a
+//                  blank, the digits, a blank, then blanks up to column 5
+//   columns 6-25   the player's 20-character name
+//   columns 26-27  his position code
+//   column  28     a blank
+//   columns 29-31  his real team's code (up to three characters; the line
+//                  ends after it)
+// Pick k belongs to round (k - 1) / teams + 1; its turn s is k's place in
+// the round, and the team is s, except that with order code "S" the even
+// rounds run from the last team to the first.
+//
 // A contest draft is the user (team 1, at the keyboard) against the computer
 // (team 2), finished after 60 rounds: 120 pick lines.
 #pragma once
@@ -58,5 +71,29 @@ DraftHeader ParseDraftHeader(std::string_view line,
 
 /// The header line as PICKSHOP writes it (37 characters).
 std::string FormatDraftHeader(const DraftHeader& header);
+
+struct PickLine {
+  int entry = 0;              ///< the number in columns 1-4
+  std::string name;           ///< columns 6-25, as written (20 characters when whole)
+  std::string position_code;  ///< columns 26-27
+  std::string team_code;      ///< columns 29-31, without trailing blanks
+};
+
+/// A pick line as PICKSHOP writes it. `name` is cut or padded to 20
+/// characters, `position_code` to 2.
+std::string FormatPickLine(int entry, std::string_view name, std::string_view position_code,
+                           std::string_view team_code);
+/// Reads a pick line; a short line gives what is there.
+PickLine ParsePickLine(std::string_view line);
+
+/// Where pick k (from 1) falls in a draft of `teams` teams.
+struct PickPlace {
+  int round = 0;
+  int turn = 0;  ///< 1 .. teams, the place within the round
+  int team = 0;  ///< the team that picks
+};
+PickPlace PlaceOfPick(int k, int teams, char order_code);
+/// Rounds completed by `picks` pick lines: whole rounds only.
+int RoundsCompleted(int picks, int teams);
 
 }  // namespace zolp

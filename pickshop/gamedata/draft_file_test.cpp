@@ -54,6 +54,56 @@ TEST(DraftFileTest, HeadersAsRead) {
   EXPECT_EQ(ParseDraftHeader(" 2F600111111111111111 4", kept).per_position[1], 4);
 }
 
+TEST(DraftFileTest, PickLinesAsWrittenAndRead) {
+  struct Case {
+    const char* name;
+    int entry;
+    const char* player;
+    const char* position;
+    const char* team;
+    const char* line;
+  } cases[] = {
+      {"entry 600", 600, "Varno, Frank", "SP", "NYY", " 600 Varno, Frank        SP NYY"},
+      {"entry 7", 7, "Harbisch, Tom", "OF", "KC", " 7   Harbisch, Tom       OF KC"},
+      {"a name too long", 12, "Abcdefghijklmnopqrstuvwxyz", "C ", "BOS",
+       " 12  AbcdefghijklmnopqrstC  BOS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string line = FormatPickLine(c.entry, c.player, c.position, c.team);
+    EXPECT_EQ(line, c.line);
+    PickLine back = ParsePickLine(line);
+    EXPECT_EQ(back.entry, c.entry);
+    EXPECT_EQ(back.name, std::string(line.substr(5, 20)));
+    EXPECT_EQ(back.position_code, std::string(c.position).substr(0, 2));
+    EXPECT_EQ(back.team_code, c.team);
+  }
+  EXPECT_EQ(ParsePickLine(" 5").entry, 5);
+  EXPECT_EQ(ParsePickLine(" 5").name, "");
+}
+
+TEST(DraftFileTest, PicksFallToRoundsAndTeams) {
+  struct Case {
+    int k, teams;
+    char order;
+    PickPlace place;
+  } cases[] = {
+      {1, 2, 'F', {1, 1, 1}}, {2, 2, 'F', {1, 2, 2}}, {3, 2, 'F', {2, 1, 1}},
+      {7, 2, 'F', {4, 1, 1}}, {3, 2, 'S', {2, 1, 2}}, {4, 2, 'S', {2, 2, 1}},
+      {5, 4, 'S', {2, 1, 4}}, {9, 4, 'S', {3, 1, 1}}, {120, 2, 'F', {60, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.k) + " of " + std::to_string(c.teams) + c.order);
+    PickPlace p = PlaceOfPick(c.k, c.teams, c.order);
+    EXPECT_EQ(p.round, c.place.round);
+    EXPECT_EQ(p.turn, c.place.turn);
+    EXPECT_EQ(p.team, c.place.team);
+  }
+  EXPECT_EQ(RoundsCompleted(7, 2), 3);
+  EXPECT_EQ(RoundsCompleted(120, 2), 60);
+  EXPECT_EQ(RoundsCompleted(0, 2), 0);
+}
+
 TEST(SetupRecordTest, FourteenLinesReadAndWrittenAsTheyAre) {
   testing::TestMachine t;
   std::vector<std::string> lines{"BASEBALL", "Tigers of the North"};
