@@ -221,6 +221,18 @@ TEST(BrowserTest, TitlesAndClearingOfTheColumns) {
   EXPECT_EQ(t.Text(7), std::string(13, ' ') + "A line             5");
 }
 
+TEST(BrowserTest, F1ShowsTheHelpAndBringsTheSamePageBack) {
+  testing::TestMachine t;
+  t.dir.Put("KVX.HLP", "How to choose a player\r\n");
+  Ui ui(t.m);
+  BrowserState state;
+  auto list = ListOf(150);
+  t.term.Press({kPgDn, kDown, key::Ext(key::kF1), key::Char('x'), kSpace});
+  EXPECT_EQ(BrowsePlayers(ui, Poolfix(), state, *list), 1062);
+  EXPECT_TRUE(t.term.Seen(1, "How to choose a player"));
+  EXPECT_EQ(t.term.ScreenAtKey(4), t.term.ScreenAtKey(2));
+}
+
 TEST(BrowserTest, F10FlipsPickshopsStatisticsDisplayAndTheHookSeesThePointedPlayer) {
   testing::TestMachine t;
   Ui ui(t.m);
