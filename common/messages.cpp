@@ -106,7 +106,7 @@ Key WaitKey(Ui& ui) {
   }
 }
 
-std::string ReadTypedLine(Ui& ui, int max_length) {
+std::string ReadTypedLine(Ui& ui, int max_length, bool new_line) {
   Screen& s = ui.m.screen;
   std::string line;
   int row = s.cursor_row(), col = s.cursor_col();
@@ -136,7 +136,7 @@ std::string ReadTypedLine(Ui& ui, int max_length) {
   }
   s.SetAttr(kNormal);
   s.Locate(row, col + static_cast<int>(line.size()));
-  s.NewLine();
+  if (new_line) s.NewLine();
   return line;
 }
 

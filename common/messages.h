@@ -48,7 +48,9 @@ class MessageRowFor {
 Key WaitKey(Ui& ui);
 
 /// Reads a line typed at the cursor, echoed in bright white, ended by Enter;
-/// Backspace erases, Escape gives the empty line.
-std::string ReadTypedLine(Ui& ui, int max_length);
+/// Backspace erases, Escape gives the empty line. The cursor then goes to the
+/// start of the next row, unless `new_line` is off: an answer typed on row 24
+/// must not scroll the screen.
+std::string ReadTypedLine(Ui& ui, int max_length, bool new_line = true);
 
 }  // namespace zolp

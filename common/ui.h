@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/grid.h"
 #include "platform/machine.h"
 
 namespace zolp {
@@ -56,6 +58,8 @@ struct Ui {
   struct Results {
     bool esc = false;
     bool tab = false;
+    bool pgup = false;  ///< PgUp ended a grid menu
+    bool pgdn = false;  ///< PgDn ended a grid menu
     bool up = false;
     std::array<bool, 11> function_keys{};  ///< entries 1-10 for F1-F10
     bool function_key_end = false;
@@ -63,6 +67,17 @@ struct Ui {
     std::string chosen_text;
     Key last_key;
   } result;
+
+  /// The grid menu (ColumnSelect): where its slots lie, the keys of the
+  /// program's form, and the statistics display of PICKSHOP's player lists.
+  struct Grid {
+    GridLayout layout;
+    GridKeys keys;
+    bool statistics = false;  ///< the statistics display is on (F10 flips it in PICKSHOP's form)
+    /// While the statistics display is on, called with the slot under the
+    /// pointer before each key is awaited; the browser sets it for its lists.
+    std::function<void(int slot)> show_statistics;
+  } grid;
 
   /// Help viewer.
   struct Help {

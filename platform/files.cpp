@@ -499,6 +499,9 @@ void FileSystem::WriteRecord(std::string_view name, std::uint64_t n, std::string
     bytes.remove_prefix(static_cast<std::size_t>(w));
     offset += static_cast<std::uint64_t>(w);
   }
+  // The record is on the disk before the caller goes on. File systems that
+  // cannot sync say EINVAL; there is nothing more to do on them.
+  if (::fdatasync(fd.get()) != 0 && errno != EINVAL) FailErrno(errno, kWhereWriteRecord, name);
   if (int err = fd.Close()) FailErrno(err, kWhereWriteRecord, name);
 }
 

@@ -148,8 +148,8 @@ class FileSystem {
   void WriteLines(std::string_view name, const std::vector<std::string>& lines);
   /// Appends one line and its CR LF in a single write; creates the file when
   /// it is missing. A write that the disk cuts short is undone and is 61.
-  /// Appends and record writes reach the system at once but are not synced
-  /// to the disk one by one; whole-file replacements are.
+  /// Appends reach the system at once but are not synced to the disk one by
+  /// one; record writes and whole-file replacements are.
   void AppendLine(std::string_view name, std::string_view line);
   /// Appends raw bytes (a report written line by line), like AppendLine.
   void Append(std::string_view name, std::string_view bytes);
@@ -159,8 +159,9 @@ class FileSystem {
   /// cut short as the bytes that are there: callers check the size. Record 0
   /// is 63. Missing file: 53.
   std::string ReadRecord(std::string_view name, std::uint64_t n, std::size_t length);
-  /// Writes record n in place, the record length being bytes.size(); the file
-  /// must exist (53 otherwise).
+  /// Writes record n in place, the record length being bytes.size(), and
+  /// syncs it to the disk before it returns; the file must exist (53
+  /// otherwise).
   void WriteRecord(std::string_view name, std::uint64_t n, std::string_view bytes);
   /// Removes a file; 70 when it is write-protected.
   void Remove(std::string_view name);

@@ -1,5 +1,7 @@
 #include "poolfix/editor_texts.h"
 
+#include "common/number_text.h"
+
 namespace zolp {
 
 namespace {
@@ -26,13 +28,26 @@ std::string CommandLineText(bool inactive) {
          (inactive ? "(A)ctivate" : "Make (I)nactive") + ", edit (B)id price, or ESCape";
 }
 
-std::string BidQuestionText(int price) {
-  std::string number = price < 0 ? std::to_string(price) : " " + std::to_string(price);
-  return "Recommended price: " + number + " Enter new price or ENTER";
+std::string BidQuestionText(double price) {
+  return "Recommended price: " + DecimalText(price) + " Enter new price or ENTER";
 }
 
 std::string NewPriceText(std::string_view answer) {
   return "New Price: " + std::string(answer);
+}
+
+std::string PriceRefusedText(double old_price) {
+  return "A bid price must fit in 4 characters (-999 to 9999) - the price stays" +
+         DecimalText(old_price);
+}
+
+std::string MisalignedLineText(int line) {
+  return "MASTER.S90 line" + NumberText(line) +
+         " is not a whole player record (80 characters and CR LF)";
+}
+
+std::string NotWrittenText(int line) {
+  return "MASTER.S90 line" + NumberText(line) + " is no longer a whole record - not changed";
 }
 
 }  // namespace zolp

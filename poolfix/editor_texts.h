@@ -12,6 +12,10 @@ namespace zolp {
 /// real team.
 enum class SearchMode { kPosition, kTeam };
 
+inline constexpr std::string_view kSetupPrompt = "Enter the setup file name of this pool";
+/// Follows the name of a missing team file or data base.
+inline constexpr std::string_view kMustBeOnDisk =
+    " must be on the disk (in this directory) - hit a key to continue";
 inline constexpr std::string_view kPositionSearchPrompt =
     "Select POSITION by moving the arrow and pressing the space bar";
 inline constexpr std::string_view kTeamSearchPrompt =
@@ -32,9 +36,22 @@ std::string KeyBarText(SearchMode mode, DisplayFlags flags);
 std::string CommandLineText(bool inactive);
 
 /// The bid price question, with the price as a number in running text.
-std::string BidQuestionText(int price);
+std::string BidQuestionText(double price);
 
 /// The note at row 1, column 59 after a new price: the answer as typed.
 std::string NewPriceText(std::string_view answer);
+
+/// The notice for a price that does not fit the 4 columns of the record.
+std::string PriceRefusedText(double old_price);
+
+/// The two rows of the notice for a data base that is not whole records:
+/// which line is wrong, and that nothing can be changed.
+std::string MisalignedLineText(int line);
+inline constexpr std::string_view kNothingChanged =
+    "Nothing can be changed until a good copy of MASTER.S90 is put back.";
+
+/// The notice for a record that is no longer whole when it is to be written
+/// (the data base was changed by another program meanwhile).
+std::string NotWrittenText(int line);
 
 }  // namespace zolp

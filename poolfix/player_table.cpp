@@ -1,5 +1,8 @@
 #include "poolfix/player_table.h"
 
+#include "common/number_text.h"
+#include "platform/text_lines.h"
+
 namespace zolp {
 
 namespace {
@@ -14,8 +17,9 @@ void SetMarker(PlayerTable& table, int n, NameMarker marker) {
 
 }  // namespace
 
-bool PlayerTable::CanRewrite(int n) const {
-  return Holds(n) && (first_misaligned == 0 || n < first_misaligned);
+RecordFields PlayerTable::FieldsOf(int n) const {
+  const PlayerRecord& record = Entry(n);
+  return RecordFields{record.real_team, record.inactive_mark, Price(n), record.assigned_position};
 }
 
 std::string PlayerTable::ListedName(int n) const {
@@ -29,15 +33,22 @@ void LoadPlayerTable(std::string_view content, PlayerTable& table) {
     bool inactive = n <= table.base.record_count && table.Entry(n).inactive();
     SetMarker(table, n, inactive ? NameMarker::kInactive : NameMarker::kNone);
   }
+  table.price.fill(0);
+  int n = 0;
+  ForEachLine(content, [&](std::string_view line) {
+    if (++n <= table.base.record_count) {
+      table.price[static_cast<std::size_t>(n - 1)] = ReadDecimal(Columns(line, 6, 4));
+    }
+  });
   table.first_misaligned = FirstMisalignedRecord(content);
 }
 
 ListSource ListSourceOf(const PlayerTable& table, const TeamTable& teams,
                         const PositionTable& positions, DisplayFlags flags) {
-  return ListSource{table.base, teams, positions,
-                    std::span<const NameMarker>(table.marker.data(),
-                                                static_cast<std::size_t>(table.base.record_count)),
-                    flags};
+  const auto count = static_cast<std::size_t>(table.base.record_count);
+  return ListSource{table.base, teams,
+                    positions,  std::span<const NameMarker>(table.marker.data(), count),
+                    flags,      std::span<const double>(table.price.data(), count)};
 }
 
 Command CommandOfKey(Key key, bool inactive) {
@@ -72,10 +83,9 @@ void Activate(PlayerTable& table, int player) {
   }
 }
 
-bool ChangeBidPrice(PlayerTable& table, int player, int price) {
-  PlayerRecord* record = Changeable(table, player);
-  if (record == nullptr || !BidPriceFits(price)) return false;
-  record->bid_price = price;
+bool ChangeBidPrice(PlayerTable& table, int player, double price) {
+  if (Changeable(table, player) == nullptr || !BidPriceFits(price)) return false;
+  table.price[static_cast<std::size_t>(player - 1)] = price;
   return true;
 }
 
@@ -87,7 +97,7 @@ bool ChangeRealTeam(PlayerTable& table, int player, int team) {
 }
 
 BidAnswer ReadBidAnswer(std::string_view answer) {
-  int value = NumericField(answer);
+  double value = ReadDecimal(answer);
   if (value == 0) return BidAnswer{};
   if (!BidPriceFits(value)) return BidAnswer{BidAnswer::Kind::kRefused, value};
   return BidAnswer{BidAnswer::Kind::kSet, value};

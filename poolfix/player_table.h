@@ -2,13 +2,14 @@
 //
 // The table is the data base as loaded (entry n is record n) with the
 // editor's marker of each player: "-NA" from the start for every inactive
-// player, "-NA" or "-OK" after the user makes him inactive or activates him.
-// The commands change the entry in memory only; when the player's menu
-// closes, the difference to his entry as it was when the menu opened is
-// written to his record (record_update.h).
+// player, "-NA" or "-OK" after the user makes him inactive or activates him,
+// and his bid price as the editor holds it, a fraction kept (12.5). The
+// commands change the entry in memory only; when the player's menu closes,
+// his four editable fields are written to his record (record_update.h).
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ namespace zolp {
 struct PlayerTable {
   PlayerBase base;
   std::array<NameMarker, kMaxPlayerEntries> marker{};  ///< entry n at [n - 1]
+  /// The bid price of entry n at [n - 1], read from columns 6-9 with its
+  /// fraction (the entry's whole-number bid_price is not used here).
+  std::array<double, kMaxPlayerEntries> price{};
   /// The first record that cannot be rewritten by number (see
   /// FirstMisalignedRecord); 0 when every record can.
   int first_misaligned = 0;
@@ -30,10 +34,12 @@ struct PlayerTable {
   /// changed.
   const PlayerRecord& Entry(int n) const { return base.Entry(n); }
   bool Holds(int n) const { return n >= 1 && n <= base.record_count; }
-  /// True when record n may be written back in place.
-  bool CanRewrite(int n) const;
+  /// The bid price of player n; 0 outside the table.
+  double Price(int n) const { return Holds(n) ? price[static_cast<std::size_t>(n - 1)] : 0; }
   /// The name field of player n as the lists show it (marker included).
   std::string ListedName(int n) const;
+  /// The four fields written into player n's record.
+  RecordFields FieldsOf(int n) const;
 };
 
 /// Loads the data base's bytes into the table: the entries and position
@@ -64,12 +70,13 @@ void MakeInactive(PlayerTable& table, int player);
 /// A: inactive mark 0, "-OK".
 void Activate(PlayerTable& table, int player);
 /// A new bid price; false (nothing changed) when it does not fit 4 columns.
-bool ChangeBidPrice(PlayerTable& table, int player, int price);
+bool ChangeBidPrice(PlayerTable& table, int player, double price);
 /// A new real team; false (nothing changed) outside 1-99.
 bool ChangeRealTeam(PlayerTable& table, int player, int team);
 
 /// The answer to the bid price question, read as the number at its start
-/// (leading blanks skipped, a sign, digits up to the first other character).
+/// (leading blanks skipped, a sign, digits and a fraction, up to the first
+/// other character).
 struct BidAnswer {
   enum class Kind {
     kKeep,     ///< empty, 0, or no number: the price stays
@@ -77,7 +84,7 @@ struct BidAnswer {
     kRefused,  ///< a number that does not fit 4 columns: the price stays
   };
   Kind kind = Kind::kKeep;
-  int price = 0;
+  double price = 0;
   bool operator==(const BidAnswer&) const = default;
 };
 BidAnswer ReadBidAnswer(std::string_view answer);

@@ -37,12 +37,12 @@ class PlayerTableTest : public testing::Test {
     SetUpPositionTable(".90B", positions_);
   }
   // What a closing command menu does with player n's record in `content`.
-  void WriteBack(std::string& content, int n, const PlayerRecord& at_open) {
+  void WriteBack(std::string& content, int n) {
     std::size_t at = static_cast<std::size_t>(n - 1) * kRecordLength;
     std::optional<std::string> text =
         RecordTextOf(std::string_view(content).substr(at, kRecordLength));
     ASSERT_TRUE(text);
-    ASSERT_TRUE(ApplyRecordEdit(*text, EditBetween(at_open, table_->Entry(n))));
+    ASSERT_TRUE(PutRecordFields(*text, table_->FieldsOf(n)));
     content.replace(at, kRecordLength, RecordBytes(*text));
   }
 
@@ -55,8 +55,7 @@ TEST_F(PlayerTableTest, InactivePlayersAreMarkedAtLoad) {
   ASSERT_EQ(table_->base.record_count, 3);
   EXPECT_EQ(table_->ListedName(1), "Abbott, Jim  -NA    ");
   EXPECT_EQ(table_->ListedName(2), "Henderson, Rickey   ");
-  EXPECT_TRUE(table_->CanRewrite(3));
-  EXPECT_FALSE(table_->CanRewrite(4));
+  EXPECT_EQ(table_->first_misaligned, 0);
 
   auto list = std::make_unique<PlayerList>();
   BuildPositionList(ListSourceOf(*table_, teams_, positions_, {}), 1, *list);
@@ -89,8 +88,7 @@ TEST_F(PlayerTableTest, CommandKeys) {
   }
 }
 
-TEST_F(PlayerTableTest, InactiveThenActiveInOneMenuLeavesTheRecordAlone) {
-  PlayerRecord at_open = table_->Entry(2);
+TEST_F(PlayerTableTest, InactiveThenActiveInOneMenuWritesTheMarkAsActive) {
   MakeInactive(*table_, 2);
   EXPECT_EQ(table_->ListedName(2), "Henderson, Ri-NAy   ");
   EXPECT_EQ(CommandLineText(table_->Entry(2).inactive()),
@@ -101,31 +99,36 @@ TEST_F(PlayerTableTest, InactiveThenActiveInOneMenuLeavesTheRecordAlone) {
   EXPECT_EQ(CommandLineText(table_->Entry(2).inactive()),
             "Edit (R)eal Team, (P)osition, Make (I)nactive, edit (B)id price, or ESCape");
 
+  // The blank column 10 is written back as 0; nothing else changes.
   std::string content = Base();
-  WriteBack(content, 2, at_open);
-  EXPECT_EQ(content, Base());
+  WriteBack(content, 2);
+  std::string record2 = kRecords[1];
+  record2[9] = '0';
+  EXPECT_EQ(content, kRecords[0] + "\r\n" + record2 + "\r\n" + kRecords[2] + "\r\n");
 }
 
 TEST_F(PlayerTableTest, ChangesReachOnlyTheirRecordAndColumns) {
   std::string content = Base();
 
   // Player 3 (blank columns 5-10): made inactive with a new price.
-  PlayerRecord at_open = table_->Entry(3);
   MakeInactive(*table_, 3);
-  EXPECT_TRUE(ChangeBidPrice(*table_, 3, 25));
+  EXPECT_TRUE(ChangeBidPrice(*table_, 3, 12.5));
   EXPECT_FALSE(ChangeBidPrice(*table_, 3, 12345));
-  EXPECT_EQ(table_->Entry(3).bid_price, 25);
-  WriteBack(content, 3, at_open);
+  EXPECT_EQ(table_->Price(3), 12.5);
+  auto prices = std::make_unique<PlayerList>();
+  BuildPositionList(ListSourceOf(*table_, teams_, positions_, {false, true}), 1, *prices);
+  EXPECT_EQ(prices->line[1], "Zimmer, Bo- 12.5-T12");
+  WriteBack(content, 3);
 
   // Player 2 moves from team 12 to team 7.
-  at_open = table_->Entry(2);
   EXPECT_TRUE(ChangeRealTeam(*table_, 2, 7));
   EXPECT_FALSE(ChangeRealTeam(*table_, 2, 0));
-  WriteBack(content, 2, at_open);
+  WriteBack(content, 2);
 
   std::string record3 = kRecords[2];
-  record3.replace(5, 5, "  251");  // columns 6-10; column 5 stays blank
+  record3.replace(4, 6, "012.51");  // columns 5-10: the blank column 5 becomes 0
   std::string record2 = kRecords[1];
+  record2.replace(9, 1, "0");
   record2.replace(31, 2, " 7");
   EXPECT_EQ(content, kRecords[0] + "\r\n" + record2 + "\r\n" + record3 + "\r\n");
 
@@ -138,16 +141,15 @@ TEST_F(PlayerTableTest, ChangesReachOnlyTheirRecordAndColumns) {
   LoadPlayerTable(content, *reloaded);
   EXPECT_EQ(reloaded->ListedName(3), "Zimmer, Bob  -NA    ");
   EXPECT_EQ(reloaded->Entry(2).real_team, 7);
+  EXPECT_EQ(reloaded->Price(3), 12.5);
 }
 
-TEST_F(PlayerTableTest, RecordsAfterAMisalignedLineAreNotRewritten) {
+TEST_F(PlayerTableTest, TheLoadFindsTheFirstLineThatIsNotAWholeRecord) {
   auto table = std::make_unique<PlayerTable>();
   LoadPlayerTable(kRecords[0] + "\r\n" + kRecords[1].substr(0, 60) + "\r\n" + kRecords[2] + "\r\n",
                   *table);
   EXPECT_EQ(table->first_misaligned, 2);
-  EXPECT_TRUE(table->CanRewrite(1));
-  EXPECT_FALSE(table->CanRewrite(2));
-  EXPECT_FALSE(table->CanRewrite(3));
+  EXPECT_EQ(table->base.record_count, 3);
 }
 
 TEST(BidAnswerTest, TheNumberAtTheStartOfTheAnswer) {
@@ -164,9 +166,11 @@ TEST(BidAnswerTest, TheNumberAtTheStartOfTheAnswer) {
       {"leading blanks", "  25", {Kind::kSet, 25}},
       {"negative", "-5", {Kind::kSet, -5}},
       {"letters after the number", "25abc", {Kind::kSet, 25}},
-      {"a fraction keeps the whole part", "12.5", {Kind::kSet, 12}},
+      {"a fraction", "12.5", {Kind::kSet, 12.5}},
+      {"a fraction without its 0", ".5", {Kind::kSet, 0.5}},
       {"four digits", "9999", {Kind::kSet, 9999}},
       {"five digits refused", "10000", {Kind::kRefused, 10000}},
+      {"a fraction of five characters refused", "12.55", {Kind::kRefused, 12.55}},
       {"below -999 refused", "-1000", {Kind::kRefused, -1000}},
   };
   for (const Case& c : cases) {
@@ -183,6 +187,7 @@ TEST(EditorTextsTest, KeyBarFollowsTheSearchAndTheDisplays) {
   EXPECT_LE(KeyBarText(SearchMode::kPosition, {}).size(), 79u);
   EXPECT_EQ(BidQuestionText(25), "Recommended price:  25 Enter new price or ENTER");
   EXPECT_EQ(BidQuestionText(-5), "Recommended price: -5 Enter new price or ENTER");
+  EXPECT_EQ(BidQuestionText(12.5), "Recommended price:  12.5 Enter new price or ENTER");
 }
 
 }  // namespace

@@ -1,26 +1,28 @@
 // Rewriting one record of the player data base MASTER.S90 in place.
 //
-// When the command menu of a player closes, the editor reads his record back
-// by number (the 82 bytes at (n - 1) x 82: 80 characters and CR LF), changes
-// the columns of the fields the user changed, and writes the 82 bytes back
-// at the same place. Every other character stays exactly as read; the name
-// field in particular never carries the "-NA" and "-OK" markers the lists
-// show.
+// When the command menu of a player closes, the editor reads his record
+// back by number (the 82 bytes at (n - 1) x 82: 80 characters and CR LF),
+// writes his four editable fields into it and writes the 82 bytes back at
+// the same place, in one write that reaches the disk before the screen goes
+// on. The four fields are always written, changed or not:
 //
-//   columns  field          written as
-//   10       inactive mark  "1" inactive, "0" active
-//   6-9      bid price      right-aligned in 4 columns: "   5", "  25", " 150",
-//                           "9999", "  -5", "-999"; a price outside
-//                           -999 .. 9999 does not fit and is refused
-//   32-33    real team      right-aligned in 2 columns: " 7", "12"; 1-99
+//   columns  field              written as (right-aligned)
+//   32-33    real team          " 7", "12"
+//   10       inactive mark      "1" inactive, "0" active
+//   6-9      bid price          "   5", "  25", " 150", "12.5", "  -5", "0.25"
+//   5        assigned position  "8"; a blank or a non-digit becomes "0"
 //
-// The assigned position (column 5) and the data-base position (column 31)
-// are never written.
+// Every other character stays exactly as read at that moment; the name field
+// in particular never carries the "-NA" and "-OK" markers the lists show. A
+// bid price is a number that may have a fraction; one whose text needs more
+// than 4 characters (above 9999, below -999, or a fraction such as 12.55)
+// does not fit and is never written.
 //
 // A record is where its number says only when every line before it is 80
-// characters and CR LF. A shorter or longer line (or one ended by LF alone)
+// characters and CR LF: a shorter or longer line, or one ended by LF alone,
 // shifts every later line, and a record written by number would then cover
-// parts of two lines; FirstMisalignedRecord finds where that starts.
+// parts of two lines. The editor changes nothing in such a data base
+// (FirstMisalignedRecord).
 #pragma once
 
 #include <optional>
@@ -31,58 +33,64 @@
 
 namespace zolp {
 
-inline constexpr int kMinBidPrice = -999;
-inline constexpr int kMaxBidPrice = 9999;
+class FileSystem;
 
-/// True for a price that fits the 4 columns of the bid price.
-constexpr bool BidPriceFits(int price) {
-  return price >= kMinBidPrice && price <= kMaxBidPrice;
+inline constexpr int kBidPriceWidth = 4;
+
+/// The 4 characters of a bid price in columns 6-9, or nothing when its text
+/// does not fit them. A price between -1 and 1 drops the 0 before its point
+/// when that makes it fit ("-.25").
+std::optional<std::string> BidPriceColumns(double price);
+/// True for a price that fits the 4 columns.
+inline bool BidPriceFits(double price) {
+  return BidPriceColumns(price).has_value();
 }
-/// True for a real team number that fits the 2 columns of the team.
+
+/// True for a real team number the menus may give a player (1-99: it fits
+/// the 2 columns of the team).
 constexpr bool RealTeamFits(int team) {
   return team >= 1 && team <= 99;
 }
 
-/// The changes made to one player while his command menu was open.
-struct RecordEdit {
-  std::optional<bool> inactive;  ///< the new inactive mark
-  std::optional<int> bid_price;
-  std::optional<int> real_team;
-
-  bool empty() const { return !inactive && !bid_price && !real_team; }
-  bool operator==(const RecordEdit&) const = default;
+/// The four fields the editor writes into a player's record.
+struct RecordFields {
+  int real_team = 0;
+  int inactive_mark = 0;
+  double bid_price = 0;
+  int assigned_position = 0;
+  bool operator==(const RecordFields&) const = default;
 };
 
-/// The changes from a player's fields when his command menu opened to his
-/// fields when it closes: only a field that differs is written, so a menu
-/// left without a change, or with I and then A, leaves the record as it was.
-/// The inactive mark counts by its meaning (1 inactive, anything else active).
-RecordEdit EditBetween(const PlayerRecord& before, const PlayerRecord& after);
+/// Writes the four fields into the 80 characters of a record. Returns false,
+/// the text untouched, when the bid price does not fit.
+bool PutRecordFields(std::string& text, const RecordFields& fields);
 
-/// The 80 characters of a record read back by number: 82 bytes ending in CR
-/// LF, or the 80 bytes of a last line without a line end. Anything else (a
-/// record past the end of the file, a cut or shifted record) gives nothing.
+/// The 80 characters of a record read back by number: 82 bytes of which the
+/// last two are CR LF and no other is a line end. Anything else (a record
+/// past the end of the file, a cut or shifted record) gives nothing.
 std::optional<std::string> RecordTextOf(std::string_view bytes);
 
 /// The 82 bytes written back: the 80 characters and CR LF.
 std::string RecordBytes(std::string_view text);
 
-/// Column 10: "1" for inactive, "0" for active.
-void SetInactiveMark(std::string& text, bool inactive);
-/// Columns 6-9. Returns false, the text untouched, for a price that does not
-/// fit.
-bool SetBidPrice(std::string& text, int price);
-/// Columns 32-33. Returns false, the text untouched, for a team outside 1-99.
-bool SetRealTeam(std::string& text, int team);
-
-/// Applies every change of `edit` to the record text. Returns false and
-/// leaves the text untouched when a value does not fit its columns.
-bool ApplyRecordEdit(std::string& text, const RecordEdit& edit);
-
-/// The number of the first record of `content` (the whole data base) that
-/// cannot be rewritten by number: the first line that does not start at
-/// (n - 1) x 82 with 80 characters and CR LF. A last line of 80 characters
-/// without a line end can be rewritten. 0 when every record can.
+/// The number of the first record of `content` (the whole data base) that is
+/// not 80 characters and CR LF at (n - 1) x 82 — which is also its line
+/// number, the lines before it being whole. A DOS end-of-file mark as the
+/// very last byte is no record. 0 when every record is whole.
 int FirstMisalignedRecord(std::string_view content);
+
+/// What became of a rewrite.
+enum class Rewrite {
+  kWritten,
+  kNotWhole,     ///< the record on the disk is no longer 80 characters and CR LF
+  kPriceTooWide  ///< the bid price does not fit its 4 columns
+};
+
+/// Rewrites record n of the data base `name` with the four fields: reads
+/// it back, puts the fields in, and writes the 82 bytes in place (synced to
+/// the disk). Nothing is written unless it returns kWritten; a failing read
+/// or write throws DosError.
+Rewrite RewritePlayerRecord(FileSystem& files, int n, const RecordFields& fields,
+                            std::string_view name = kPlayerBaseName);
 
 }  // namespace zolp

@@ -4,6 +4,13 @@
 
 namespace zolp {
 
+BrowserForm PoolfixBrowserForm(int teams_read) {
+  BrowserForm form;
+  form.team_menu = PoolfixTeamMenu(teams_read);
+  form.team_question = std::string(kPoolfixTeamQuestion);
+  return form;
+}
+
 std::string NewTeamQuestion(std::string_view marked_name) {
   return "Select the new real team of " + std::string(marked_name.substr(0, 17)) +
          " or Esc (back up)";

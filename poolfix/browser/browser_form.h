@@ -29,8 +29,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pickshop/gamedata/team_file.h"
 #include "common/grid.h"
+#include "pickshop/gamedata/team_file.h"
 #include "poolfix/browser/paging.h"
 
 namespace zolp {
@@ -47,7 +47,9 @@ struct BrowserForm {
   bool always_three_columns = false;      ///< the grid always has three columns
   GridKeys keys;                          ///< pointer rule, Tab, F10
   ClearRule clearing = ClearRule::kWhenShorter;
-  GridLayout team_menu;  ///< the real-team menu's grid, item count included
+  GridLayout team_menu;     ///< the real-team menu's grid, item count included
+  int team_box_width = 4;   ///< inner width of each real-team box, from the origin on
+  int team_box_colour = 4;  ///< the ColourTable entry of the real-team boxes' outline
   /// The real-team question when the user picks a team to list; POOLFIX's
   /// question for a player's new team is NewTeamQuestion.
   std::string team_question;
@@ -66,6 +68,10 @@ inline constexpr std::string_view kPoolfixTeamQuestion =
     "Select the real team to select from or Esc (back up)";
 inline constexpr std::string_view kPickshopTeamQuestion =
     "Select the real team to work on or Esc (back up)";
+
+/// POOLFIX's form: the defaults above, its real-team menu for the teams
+/// read and its question.
+BrowserForm PoolfixBrowserForm(int teams_read);
 
 /// POOLFIX's question for a player's new team: the first 17 characters of
 /// his name as listed (marker included).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/number_text.h"
+
 namespace zolp {
 
 namespace {
@@ -15,9 +17,8 @@ void Overwrite(std::string& line, int first, std::string_view text, int space) {
 
 // The price tag: "-" and the number right-aligned in five characters (the
 // number's text with its sign place, three blanks in front, last five kept).
-std::string PriceTag(int price) {
-  std::string number = price < 0 ? std::to_string(price) : " " + std::to_string(price);
-  std::string padded = "   " + number;
+std::string PriceTag(double price) {
+  std::string padded = "   " + DecimalText(price);
   return "-" + padded.substr(padded.size() - 5);
 }
 
@@ -72,7 +73,9 @@ std::string FormatPlayerLine(const ListSource& source, ListKind kind, int player
   }
   if (source.flags.bid_price) {
     int first = (position_list ? 11 : 12) - (source.flags.new_position ? 3 : 0);
-    Overwrite(line, first, PriceTag(record.bid_price), 6);
+    double price =
+        player >= 1 && index < source.prices.size() ? source.prices[index] : record.bid_price;
+    Overwrite(line, first, PriceTag(price), 6);
   }
   return line;
 }

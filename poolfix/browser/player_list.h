@@ -12,10 +12,10 @@
 //
 // The team tag is the real team's code (up to three characters), the
 // position tags the two-character codes of the position table, the price the
-// number right-aligned in five characters (a wider number keeps its last
-// five). A tag shorter than its space covers only its own characters; a
-// longer one is cut to the space. So with both displays on, a position-list
-// line is name 1-7, price 8-13, new position 14-16, team 17-20.
+// number right-aligned in five characters (a fraction as its decimal form,
+// " 12.5"; a wider number keeps its last five). A tag shorter than its space covers only its own
+// characters; a longer one is cut to the space. So with both displays on, a position-list line is
+// name 1-7, price 8-13, new position 14-16, team 17-20.
 #pragma once
 
 #include <array>
@@ -74,6 +74,9 @@ struct ListSource {
   const PositionTable& positions;       ///< set up for ".90B" (position 8 "Outfield/DH")
   std::span<const NameMarker> markers;  ///< entry n at [n - 1]; entries past the end have none
   DisplayFlags flags;
+  /// The bid prices as the editor holds them (fractions kept), entry n at
+  /// [n - 1]; an entry past the end shows its record's bid price.
+  std::span<const double> prices = {};
 };
 
 /// The 20-character line of `player` (an entry number) in a list of `kind`.
