@@ -769,6 +769,35 @@ TEST_F(TallymanTest, APrinterFaultIsToldAndTheReportIsNotPrinted) {
   EXPECT_EQ(t.printer.output, "");
 }
 
+// A printer that is slow to take every line: it asks its wait hook first.
+struct SlowPrinter : testing::RecordingPrinter {
+  int Send(std::string_view bytes) override {
+    if (!KeepWaiting()) return kPrinterCancelled;
+    return RecordingPrinter::Send(bytes);
+  }
+};
+
+TEST(TallymanPrinterTest, EscapeWhileThePrinterIsSlowGivesThePrintoutUp) {
+  testing::BasicTestMachine<VirtualTerminal, SlowPrinter> t;
+  t.dir.Put("MYPOOL.CRL", CrLf({"BASEBALL", "Tigers", "Pat Example", "", "", "", "", "", "", "", "",
+                                "", "", ""}));
+  t.dir.Put("BASEBALL.TEM", "\"Baltimore Orioles\",\"BAL\"\r\n");
+  t.dir.Put("MASTER.S90", Master(kPairs));
+  t.dir.Put("JUNE.90B", Draft(kContestHeader, Picks(1, 16)));
+  t.term.Press({kDown, kDown, kSpace});
+  t.term.Type("JUNE\r");
+  t.term.Press({kDown, kDown, kSpace});
+  t.term.Type("p");
+  t.term.Idle(3);      // the printer takes the first three lines
+  t.term.Press(kEsc);  // and then Escape is pressed
+  t.term.Type("x");    // after REPORT NOT PRINTED
+  t.term.Press(kEsc);
+  EXPECT_EQ(RunTallyman(t.m, "MYPOOL.CRL").program, "HOMEBASE");
+  EXPECT_EQ(t.term.pending(), 0u);
+  EXPECT_TRUE(t.term.Seen(24, "REPORT NOT PRINTED - Hit any key to continue"));
+  EXPECT_EQ(t.printer.jobs, 1) << "the job was ended, not left open";
+}
+
 TEST_F(TallymanTest, AFileFailureEndsInTheGeneralErrorHandlerAndNeverLeavesHalfAReport) {
   const std::string master = t.dir.Get("MASTER.S90");
   const std::string draft = t.dir.Get("JUNE.90B");
