@@ -1,0 +1,113 @@
+#include "tallyman/draft_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zolp {
+namespace {
+
+const std::array<int, kPositionCount + 1> kPerPosition{0, 10, 5, 5, 5, 5, 5, 5, 20};
+
+// A draft of `picks` pick lines, pick k naming record k.
+DraftContents Read(const std::string& header, int picks) {
+  DraftContents draft;
+  ReadDraftLine(draft, header, kPerPosition);
+  for (int k = 1; k <= picks; ++k) {
+    ReadDraftLine(draft, FormatPickLine(k, "Player", "SP", "NYY"), kPerPosition);
+  }
+  return draft;
+}
+
+std::vector<int> OwnersOf(const DraftContents& draft, int records) {
+  std::vector<int> teams;
+  for (int r = 1; r <= records; ++r) teams.push_back(draft.owner[static_cast<std::size_t>(r)]);
+  return teams;
+}
+
+TEST(DraftReadingTest, PicksGoToTheTeamsInFixedOrSerpentineOrder) {
+  struct Row {
+    const char* name;
+    std::string header;
+    int picks;
+    std::vector<int> owners;
+    int last_round;
+  } rows[] = {
+      {"fixed order", " 4F 2", 8, {1, 2, 3, 4, 1, 2, 3, 4}, 2},
+      {"serpentine", " 4S 2", 8, {1, 2, 3, 4, 4, 3, 2, 1}, 2},
+      {"serpentine, round 3 in order again", " 3S 3", 9, {1, 2, 3, 3, 2, 1, 1, 2, 3}, 3},
+      {"a started round after the planned ones", " 2F 2", 5, {1, 2, 1, 2, 1}, 3},
+      {"one team", " 1F 3", 3, {1, 1, 1}, 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DraftContents draft = Read(row.header, row.picks);
+    ASSERT_EQ(JudgeDraft(draft), DraftVerdict::kUsable);
+    SettleDraft(draft);
+    EXPECT_EQ(OwnersOf(draft, row.picks), row.owners);
+    EXPECT_EQ(draft.last_round, row.last_round);
+  }
+}
+
+TEST(DraftReadingTest, OnlyDraftsThatCanBeReportedAreUsed) {
+  struct Row {
+    const char* name;
+    std::string header;
+    int picks;
+    DraftVerdict verdict;
+    std::string notice;
+  } rows[] = {
+      {"59 of 60 rounds", " 4F60", 4 * 59, DraftVerdict::kIncomplete,
+       "This draft had only 59 rounds drafted out of 60 - please try again"},
+      {"one pick short of a round counts", " 2F60", 119, DraftVerdict::kIncomplete,
+       "This draft had only 59 rounds drafted out of 60 - please try again"},
+      {"all 60 rounds", " 4F60", 4 * 60, DraftVerdict::kUsable, ""},
+      {"only a header", " 2F60", 0, DraftVerdict::kUsable, ""},
+      {"seventeen teams", "17F60", 17, DraftVerdict::kBadTeamCount,
+       "JUNE.90B is not a draft of 1 to 16 teams - please try again"},
+      {"no team count", "  F60", 3, DraftVerdict::kBadTeamCount,
+       "JUNE.90B is not a draft of 1 to 16 teams - please try again"},
+      {"a team count that is no number", "xxF60", 3, DraftVerdict::kBadTeamCount,
+       "JUNE.90B is not a draft of 1 to 16 teams - please try again"},
+      {"61 rounds planned", " 2F61", 122, DraftVerdict::kBadRounds,
+       "JUNE.90B is not a draft of 1 to 60 rounds - please try again"},
+      {"no rounds planned", " 2F  ", 2, DraftVerdict::kBadRounds,
+       "JUNE.90B is not a draft of 1 to 60 rounds - please try again"},
+      {"unknown order with rounds", " 2X 1", 2, DraftVerdict::kBadOrder,
+       "JUNE.90B has a pick order other than F or S - please try again"},
+      {"unknown order without a round", " 2X 1", 1, DraftVerdict::kUsable, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const DraftContents draft = Read(row.header, row.picks);
+    EXPECT_EQ(JudgeDraft(draft), row.verdict);
+    EXPECT_EQ(RefusalText(JudgeDraft(draft), draft, "JUNE.90B"), row.notice);
+  }
+}
+
+TEST(DraftReadingTest, WithoutADraftedRoundNobodyOwnsAPlayer) {
+  DraftContents draft = Read(" 4S60", 3);
+  EXPECT_EQ(draft.RoundsDrafted(), 0);
+  EXPECT_EQ(draft.owner[1], 1);
+  SettleDraft(draft);
+  EXPECT_EQ(draft.header.order_code, ' ');
+  EXPECT_EQ(OwnersOf(draft, 3), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(draft.last_round, 0);
+}
+
+TEST(DraftReadingTest, RecordNumbersOutsideTheTableAreLeftOut) {
+  DraftContents draft;
+  ReadDraftLine(draft, " 2F 2", kPerPosition);
+  for (const char* pick : {" 640 Last", " 641 Past", "   0 None", "", " 7   Seven"}) {
+    ReadDraftLine(draft, pick, kPerPosition);
+  }
+  EXPECT_EQ(draft.lines, 6);
+  EXPECT_EQ(draft.RoundsDrafted(), 2);
+  EXPECT_EQ(draft.picks_outside, 3);
+  EXPECT_EQ(draft.owner[640], 1);
+  EXPECT_EQ(draft.owner[7], 1);
+  EXPECT_EQ(draft.last_round, 3);
+}
+
+}  // namespace
+}  // namespace zolp

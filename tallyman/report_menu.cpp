@@ -1,0 +1,80 @@
+// The report menu: the three reports, each with its questions before it.
+#include "common/menu.h"
+#include "common/messages.h"
+#include "common/output.h"
+#include "tallyman/ranking.h"
+#include "tallyman/tallyman.h"
+
+namespace zolp {
+namespace {
+
+enum class Report { kTeamScores, kRanking, kBidList };
+
+struct MenuItem {
+  const char* text;
+  Report report;
+};
+
+constexpr MenuItem kReportMenu[] = {
+    {"Scores of Players by Fantasy Team", Report::kTeamScores},
+    {"Rank Players by Position by Stat Category", Report::kRanking},
+    {"Generate Bid Price List Rankings", Report::kBidList},
+};
+
+// The box of both menus: as wide as the longest report item and one more.
+constexpr int kMenuWidth = 42;
+constexpr int kMenuLeft = (80 - kMenuWidth) / 2;
+
+void TeamScores(Tallyman& tm) {
+  Ui& ui = tm.ui;
+  ShowPrompt(ui, "Want to show total lines for positions (N/Y)");
+  const Key k = WaitKey(ui);
+  if (ui.result.esc) return;
+  const bool subtotals = k.ch == 'Y' || k.ch == 'y';
+  if (std::optional<OutputTarget> target = ChooseOutput(ui)) {
+    ReportTeamScores(tm, *target, subtotals);
+  }
+}
+
+void Ranking(Tallyman& tm) {
+  Ui& ui = tm.ui;
+  for (;;) {
+    ShowPrompt(ui, "Select how to rank players by moving the pointer and pressing the space bar");
+    const int item =
+        BoxedMenu(ui, RankingKeyItems(),
+                  {.top = 10, .left = kMenuLeft, .width = kMenuWidth, .colour_entry = 2});
+    if (ui.result.esc) return;
+    if (item == 0) continue;
+    if (std::optional<OutputTarget> target = ChooseOutput(ui)) {
+      ReportRanking(tm, *target, item);
+      return;
+    }
+  }
+}
+
+void BidList(Tallyman& tm) {
+  if (std::optional<OutputTarget> target = ChooseOutput(tm.ui)) ReportBidList(tm, *target);
+}
+
+}  // namespace
+
+HandOverRequest RunReportMenu(Tallyman& tm) {
+  Ui& ui = tm.ui;
+  std::vector<std::string> texts;
+  for (const MenuItem& item : kReportMenu) texts.emplace_back(item.text);
+  for (;;) {
+    ui.m.screen.Clear();
+    ShowPrompt(ui, "Select by pressing space bar - Use F1 for Help or Esc to exit");
+    const int chosen =
+        BoxedMenu(ui, texts, {.top = 2, .left = kMenuLeft, .width = kMenuWidth, .colour_entry = 1});
+    if (ui.result.esc) return HandOverRequest{"HOMEBASE", tm.shared_setup_file_name};
+    if (chosen == 0) continue;
+    switch (kReportMenu[chosen - 1].report) {
+      case Report::kTeamScores: TeamScores(tm); break;
+      case Report::kRanking: Ranking(tm); break;
+      case Report::kBidList: BidList(tm); break;
+    }
+  }
+}
+
+}  // namespace zolp

@@ -1,0 +1,296 @@
+// TALLYMAN's start: the setup file, the team file, the league, the draft,
+// the owner names and the pass over the player data base, up to the report
+// menu.
+#include "tallyman/tallyman.h"
+
+#include <memory>
+
+#include "common/colours.h"
+#include "common/error_handler.h"
+#include "common/field.h"
+#include "common/file_prompts.h"
+#include "common/menu.h"
+#include "common/messages.h"
+#include "common/number_text.h"
+#include "pickshop/gamedata/player_record.h"
+#include "pickshop/gamedata/setup_record.h"
+
+namespace zolp {
+namespace {
+
+std::string Count(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+HandOverRequest BackToHomebase(const Tallyman& tm) {
+  return HandOverRequest{"HOMEBASE", tm.shared_setup_file_name};
+}
+
+// The setup file handed over, or typed at the prompt; its lines 2 and 3.
+void ReadSetup(Tallyman& tm) {
+  Ui& ui = tm.ui;
+  std::string file;
+  if (!tm.shared_setup_file_name.empty()) {
+    const std::string& given = tm.shared_setup_file_name;
+    const std::size_t dot = given.find('.');
+    tm.setup_base_name = given.substr(0, dot);
+    file = dot == std::string::npos ? given + kSetupExtension : given;
+  } else {
+    ShowPrompt(ui, "Enter the setup file name of this draft");
+    ui.field.uppercase = true;
+    std::string buffer(8, ' ');
+    // Escape is not told apart: what was typed is taken as it is.
+    EditBoxedField(ui, 12, 36, ui.colours[3], buffer);
+    ui.field.uppercase = false;
+    tm.setup_base_name = TrimField(buffer).first;
+    file = tm.setup_base_name + kSetupExtension;
+    tm.shared_setup_file_name = file;
+  }
+  SetupRecord setup;
+  try {
+    setup = ReadSetupRecord(ui.m.files, file);
+  } catch (DosError& e) {
+    if (e.hint.empty()) {
+      e.hint = tm.setup_base_name.empty() ? "No setup file name was given"
+                                          : "The setup file " + file + " could not be read";
+    }
+    throw;
+  }
+  tm.user_team_name = setup.team_name();
+  tm.commissioner_line = setup.line[3] + ", resident commissioner";
+}
+
+struct League {
+  LeagueChoice choice;
+  const char* title;
+};
+constexpr League kLeagues[] = {
+    {LeagueChoice::kAmerican, "American League "},
+    {LeagueChoice::kNational, "National League "},
+    {LeagueChoice::kBoth, "American and National Leagues"},
+};
+
+// The league menu. Returns false on Escape.
+bool ChooseLeague(Tallyman& tm) {
+  Ui& ui = tm.ui;
+  ui.m.screen.Clear();
+  MessageAt(ui, 5, "Available Leagues  ");
+  ShowPrompt(ui, "Pick the League by moving the pointer and selecting with the space bar");
+  const int chosen = BoxedMenu(ui, {"American League ", "National League ", "Both Leagues"},
+                               {.top = 10, .left = 31, .width = 17, .colour_entry = 2});
+  if (ui.result.esc) return false;
+  // Leaving the menu without a mark means both leagues.
+  const League& league = kLeagues[chosen == 1 || chosen == 2 ? chosen - 1 : 2];
+  tm.league = league.choice;
+  tm.draft_extension = std::string(DraftExtension(league.choice));
+  tm.league_letter = tm.draft_extension[3];
+  tm.league_title = league.title;
+  SetUpPositionTable(tm.draft_extension, tm.positions);
+  ReadTeamFile(ui.m.files, tm.league, tm.real_teams);
+  return true;
+}
+
+// A notice on row 18, in place of the one there before.
+void NoticeOnRow18(Ui& ui, const std::string& text) {
+  ClearScreenRow(ui, 18);
+  MessageAt(ui, 18, text);
+}
+
+DraftContents ReadDraft(Tallyman& tm, const std::string& file) {
+  DraftContents draft;
+  LineReader lines = tm.ui.m.files.OpenLines(file);
+  for (std::string line; lines.Next(line);) {
+    ReadDraftLine(draft, line, tm.positions.players_per_position);
+  }
+  return draft;
+}
+
+// The draft choice, until a draft that can be reported is read. Returns
+// false when the user goes back to the league menu.
+bool ChooseDraft(Tallyman& tm) {
+  Ui& ui = tm.ui;
+  Screen& s = ui.m.screen;
+  bool clear = true;
+  for (;;) {
+    if (clear) s.Clear();
+    clear = false;
+    ShowPrompt(ui, "Enter a filename for this particular draft of 8 characters or less");
+    ui.listing.pattern = "*" + tm.draft_extension;
+    s.Locate(1, 1);
+    if (PrintListing(ui, ui.listing.pattern) != Listing::kListed) {
+      MessageAt(ui, 22, "No draft exists for this league and setup file - " + ui.key_prompt);
+      WaitKey(ui);
+      return false;
+    }
+    MessageAt(ui, 22, "Available drafts are shown up at the top - do not enter the extension");
+    ui.field.uppercase = false;
+    std::string buffer(8, ' ');
+    EditBoxedField(ui, 12, 36, ui.colours[3], buffer);
+    if (ui.result.esc) return false;
+    auto [name, length] = TrimField(buffer);
+    if (length == 0) {
+      ui.m.Beep();
+      continue;
+    }
+    const std::string file = name + tm.draft_extension;
+    if (!ProbeFile(ui, file, /*quiet=*/true)) {
+      NoticeOnRow18(ui, "No draft named " + file + " exists on this diskette - please try again");
+      continue;
+    }
+    DraftContents draft = ReadDraft(tm, file);
+    const DraftVerdict verdict = JudgeDraft(draft);
+    if (verdict != DraftVerdict::kUsable) {
+      NoticeOnRow18(ui, RefusalText(verdict, draft, file));
+      continue;
+    }
+    if (draft.RoundsDrafted() > 0) {
+      NoticeOnRow18(ui, "A file with this name exists with" + NumberText(draft.RoundsDrafted()) +
+                            " rounds drafted.");
+      MessageAt(ui, 20, "Please wait while I read in the data");
+      ui.m.Present();
+    }
+    SettleDraft(draft);
+    tm.draft_name = name;
+    tm.draft = draft;
+    tm.against_computer = draft.header.IsContest();
+    return true;
+  }
+}
+
+// Owner names from NAME.FZx, when the file is there.
+void ReadOwnerNames(Tallyman& tm) {
+  Ui& ui = tm.ui;
+  const std::string file = tm.draft_name + ".FZ" + tm.league_letter;
+  if (!ProbeFile(ui, file, /*quiet=*/true)) return;
+  LineReader lines = ui.m.files.OpenLines(file);
+  int n = 0;
+  for (std::string line; lines.Next(line);) {
+    if (++n > kMaxReportTeams) {
+      ++tm.owner_lines_unused;
+      continue;
+    }
+    tm.team_name[static_cast<std::size_t>(n)] = line.substr(0, kOwnerNameWidth);
+  }
+}
+
+// The pass over the player data base and the team scores. Returns false
+// when MASTER.S90 is missing.
+bool LoadPlayers(Tallyman& tm) {
+  Ui& ui = tm.ui;
+  Screen& s = ui.m.screen;
+  s.Clear();
+  if (!ProbeFile(ui, kPlayerBaseName, /*quiet=*/true)) {
+    ShowPrompt(ui, "Master file not in this directory - " + ui.key_prompt);
+    WaitKey(ui);
+    return false;
+  }
+  const std::uint64_t count = CountPlayerRecords(ui.m.files);
+  s.Locate(1, 15);
+  s.SetAttr(kNormal);
+  s.Print("Reading the" + NumberText(static_cast<long>(count)) + " player data base: ");
+  Tally& tally = *tm.tally;
+  StartTally(tally, tm.draft.header.teams, tm.draft.owner);
+  LineReader lines = ui.m.files.OpenLines(kPlayerBaseName);
+  int n = 0;
+  for (std::string line; lines.Next(line);) {
+    ScoreRecord(tally, ++n, ParsePlayerRecord(line));
+    if (n % 10 == 0) {
+      s.Print(NumberText(n) + " ");
+      ui.m.Present();
+    }
+  }
+  TotalTeamScores(tally);
+  if (tm.against_computer) {
+    tm.team_name[1] = tm.user_team_name;
+    tm.team_name[2] = kComputerTeamName;
+  } else {
+    s.NewLine();
+    s.Print("Calculating Fantasy Team Scores ");
+    ui.m.Present();
+    RecountTeamScores(tally, [&](int record) {
+      s.Print(NumberText(record) + " ");
+      ui.m.Present();
+    });
+  }
+  tm.picks_left_out = tm.draft.picks_outside;
+  for (int r = tally.records_read + 1; r <= kMaxRecordNumber; ++r) {
+    if (tally.owner[static_cast<std::size_t>(r)] != 0) ++tm.picks_left_out;
+  }
+  return true;
+}
+
+void TellLeftOut(Tallyman& tm) {
+  const std::vector<std::string> notes = LeftOutNotes(tm);
+  if (notes.empty()) return;
+  Ui& ui = tm.ui;
+  int row = 18;
+  for (const std::string& note : notes) {
+    ClearScreenRow(ui, row);
+    MessageAt(ui, row++, note);
+  }
+  PromptAt(ui, 24, ui.key_prompt);
+  WaitKey(ui);
+}
+
+HandOverRequest Run(Tallyman& tm) {
+  Ui& ui = tm.ui;
+  ui.message_row = 24;
+  ui.prompt_row = 24;
+  ui.key_prompt = kKeyPrompt;
+  ui.list.single_selection = true;
+  ui.list.start_item = 1;
+  ui.help.file_name = "KVX.HLP";
+  ui.colours = ColourTable{0, 7, 7, 7, 7, 7, 7, 7};
+  ReadColourFile(ui.m.files, ui.colours);
+  for (int t = 1; t <= kMaxReportTeams; ++t) {
+    tm.team_name[static_cast<std::size_t>(t)] = "Owner " + std::to_string(t);
+  }
+  ui.m.screen.Clear();
+
+  ReadSetup(tm);
+  if (!ProbeFile(ui, kTeamFileName, /*quiet=*/false)) {
+    ShowPrompt(ui, std::string(kTeamFileName) +
+                       " must be on the disk (in this directory) - hit a key to continue");
+    WaitKey(ui);
+    return BackToHomebase(tm);
+  }
+  do {
+    if (!ChooseLeague(tm)) return BackToHomebase(tm);
+  } while (!ChooseDraft(tm));
+  ReadOwnerNames(tm);
+  if (!LoadPlayers(tm)) return BackToHomebase(tm);
+  TellLeftOut(tm);
+  return RunReportMenu(tm);
+}
+
+}  // namespace
+
+std::vector<std::string> LeftOutNotes(const Tallyman& tm) {
+  std::vector<std::string> notes;
+  const Tally& tally = *tm.tally;
+  if (tm.picks_left_out > 0) {
+    notes.push_back(Count(tm.picks_left_out, "pick", "picks") +
+                    " of the draft named no player of MASTER.S90: left out");
+  }
+  if (tally.past_position_limit > 0) {
+    notes.push_back(Count(tally.past_position_limit, "player", "players") +
+                    " past the 200th of a position left out of the rankings");
+  }
+  if (tally.past_team_limit > 0) {
+    notes.push_back(Count(tally.past_team_limit, "player", "players") +
+                    " past a team's 60th at a position left out of its roster");
+  }
+  if (tm.owner_lines_unused > 0) {
+    notes.push_back("The owner names after the 16th line of " + tm.draft_name + ".FZ" +
+                    tm.league_letter + " are not used");
+  }
+  return notes;
+}
+
+HandOverRequest RunTallyman(Machine& m, const std::string& setup_file_name) {
+  auto tm = std::make_unique<Tallyman>(m);
+  tm->shared_setup_file_name = setup_file_name;
+  return RunWithErrorHandler(tm->ui, tm->shared_setup_file_name, [&] { return Run(*tm); });
+}
+
+}  // namespace zolp

@@ -1,0 +1,77 @@
+// TALLYMAN: the report program. It takes one finished draft of one league,
+// reads the player data base, totals the fantasy teams and offers three
+// reports on the screen, the printer or a file: the scores of players by
+// fantasy team, the ranking of players by position and the bid price list.
+// Escape at its report menu hands back to HOMEBASE.
+//
+// Besides the setup file, the team file, the draft and MASTER.S90 it reads
+// the owner-name file NAME.FZA / NAME.FZN / NAME.FZB of a draft NAME.90A /
+// .90N / .90B, when there is one: a plain text file the user prepares, line
+// n holding the name of fantasy team n. Only a line's first 14 characters
+// are used, and only the first 16 lines (there are at most 16 teams); a team
+// without a line keeps its name "Owner n". In a draft of the user against
+// the computer the teams are the user's team and "Quimboes", whatever the
+// file says.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/output.h"
+#include "common/ui.h"
+#include "pickshop/gamedata/position_table.h"
+#include "pickshop/gamedata/team_file.h"
+#include "tallyman/draft_reading.h"
+#include "tallyman/scoring.h"
+
+namespace zolp {
+
+inline constexpr int kOwnerNameWidth = 14;
+inline constexpr const char* kComputerTeamName = "Quimboes";
+
+/// What TALLYMAN keeps for one run.
+struct Tallyman {
+  explicit Tallyman(Machine& m) : ui(m) {}
+  Ui ui;
+
+  std::string shared_setup_file_name;  ///< e.g. MYPOOL.CRL
+  std::string setup_base_name;         ///< the same without its extension
+  std::string user_team_name;          ///< line 2 of the setup file, 10 characters at most
+  std::string commissioner_line;       ///< line 3 + ", resident commissioner"
+
+  LeagueChoice league = LeagueChoice::kBoth;
+  std::string draft_extension = ".90B";
+  char league_letter = 'B';
+  std::string league_title = "American and National Leagues";
+  PositionTable positions;
+  TeamTable real_teams;
+
+  std::string draft_name;  ///< as typed, without extension
+  DraftContents draft;
+  bool against_computer = false;
+  std::array<std::string, kMaxReportTeams + 1> team_name;  ///< [1]..[16]
+  int owner_lines_unused = 0;                              ///< owner-name lines after the 16th
+  int picks_left_out = 0;  ///< picks of players outside the data base
+
+  std::unique_ptr<Tally> tally = std::make_unique<Tally>();
+};
+
+/// Runs TALLYMAN and returns the hand-over back to HOMEBASE.
+HandOverRequest RunTallyman(Machine& m, const std::string& setup_file_name);
+
+/// The lines the user is told before the report menu about what did not fit
+/// the tables (empty when everything did).
+std::vector<std::string> LeftOutNotes(const Tallyman& tm);
+
+/// The report menu, until Escape hands back to HOMEBASE.
+HandOverRequest RunReportMenu(Tallyman& tm);
+
+/// The three reports, each on a channel opened on `target`; they return to
+/// the report menu.
+void ReportTeamScores(Tallyman& tm, const OutputTarget& target, bool subtotals);
+void ReportRanking(Tallyman& tm, const OutputTarget& target, int key_item);
+void ReportBidList(Tallyman& tm, const OutputTarget& target);
+
+}  // namespace zolp

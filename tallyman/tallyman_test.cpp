@@ -1,0 +1,850 @@
+#include "tallyman/tallyman.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "pickshop/gamedata/draft_file.h"
+#include "pickshop/gamedata/player_record.h"
+#include "platform/test_machine.h"
+
+namespace zolp {
+namespace {
+
+using testing::CrLf;
+
+const Key kDown = key::Ext(key::kDown);
+const Key kEsc = key::Char('\x1b');
+const Key kSpace = key::Char(' ');
+
+// --- Expected lines, written from the column tables --------------------------
+
+/// A text placed on a report line: from a column, or ending in one.
+struct Placed {
+  int column;
+  std::string text;
+};
+Placed L(int column, std::string text) {
+  return {column, std::move(text)};
+}
+Placed R(int last_column, std::string text) {
+  const int column = last_column - static_cast<int>(text.size()) + 1;
+  return {column, std::move(text)};
+}
+std::string Cols(std::initializer_list<Placed> texts) {
+  std::string line;
+  for (const Placed& p : texts) {
+    const std::size_t at = static_cast<std::size_t>(p.column - 1);
+    if (line.size() > at) ADD_FAILURE() << "overlap at column " << p.column << ": " << p.text;
+    line.resize(at, ' ');
+    line += p.text;
+  }
+  return line;
+}
+
+const std::string kSeparator(79, '-');
+const std::string kBothLeagues =
+    std::string(7, ' ') + "Grennick Fantasy BASEBALL - American and National Leagues Draft ";
+const std::string kCommissioner = std::string(22, ' ') + "Pat Example, resident commissioner";
+const std::string kTeamTitle = std::string(18, ' ') + "Player Scores by Fantasy Team by Position";
+
+/// The bytes of a report file of these lines.
+std::string File(const std::vector<std::string>& lines) {
+  return CrLf(lines);
+}
+
+// --- Fixtures -------------------------------------------------------------------
+
+struct Player {
+  const char* name;
+  int position;
+  std::array<int, kCategoryCount> categories;
+  int points;
+  int bid;
+  int home_runs;
+};
+
+std::string Master(const std::vector<Player>& players) {
+  std::vector<std::string> lines;
+  for (const Player& p : players) {
+    PlayerRecord r;
+    r.name = p.name;
+    r.assigned_position = p.position;
+    r.position = p.position;
+    r.real_team = 5;
+    r.category = p.categories;
+    r.points = p.points;
+    r.bid_price = p.bid;
+    r.home_runs = p.home_runs;
+    r.draft_tier = 1;
+    lines.push_back(FormatPlayerRecord(r));
+  }
+  return CrLf(lines);
+}
+
+// Two players of each position; in the draft the first of each pair is the
+// user's (team 1), the second the computer's.
+const std::vector<Player> kPairs = {
+    {"Ace, Able", 1, {264, 193, 24, 0, 0}, 769, 40, 0},
+    {"Zero, Era", 1, {0, 50, 3, 0, 0}, 80, 1, 0},
+    {"Closer, Sam", 2, {210, 70, 5, 30, 0}, 660, 1234, 0},
+    {"Wild, Walt", 2, {725, 60, 2, 10, 0}, 130, 3, 0},
+    {"Catcher, Cal", 3, {362, 128, 215, 59, 2}, 766, 12, 35},
+    {"Backstop, Bo", 3, {250, 40, 90, 30, 0}, 410, 12, 5},
+    {"First, Fred", 4, {300, 80, 150, 90, 5}, 625, 20, 20},
+    {"Base, Barry", 4, {280, 70, 140, 80, 1}, 571, 15, 18},
+    {"Second, Sid", 5, {270, 60, 130, 50, 20}, 530, 10, 8},
+    {"Keystone, Kim", 5, {260, 50, 120, 40, 10}, 480, 9, 4},
+    {"Third, Ted", 6, {290, 70, 150, 85, 3}, 598, 18, 25},
+    {"Hot, Corner", 6, {240, 55, 110, 60, 3}, 468, 7, 12},
+    {"Short, Stu", 7, {280, 75, 160, 55, 25}, 595, 16, 7},
+    {"Glove, Gus", 7, {220, 40, 100, 35, 5}, 400, 4, 2},
+    {"Outfield, Olly", 8, {310, 100, 180, 95, 30}, 715, 30, 30},
+    {"Long Name Outfielder", 8, {200, 30, 80, 25, 15}, 350, 6, 9},
+};
+
+/// A draft file: the header, then one pick line per record number.
+std::string Draft(const std::string& header, const std::vector<int>& records) {
+  std::vector<std::string> lines{header};
+  for (int r : records) lines.push_back(FormatPickLine(r, "Somebody", "SP", "NYY"));
+  return CrLf(lines);
+}
+std::vector<int> Picks(int from, int to) {
+  std::vector<int> r;
+  for (int k = from; k <= to; ++k) r.push_back(k);
+  return r;
+}
+
+const std::string kOnePerPosition = " 1 1 1 1 1 1 1 1";
+// The user against the computer, eight rounds, one player per position.
+const std::string kContestHeader = " 2F 80111111111111111" + kOnePerPosition;
+
+// Keeps every screen that was presented, not only those at a key: the
+// progress of loading and of a report to a file shows between keys.
+struct FrameTerminal : VirtualTerminal {
+  void Present(const ScreenImage& image) override {
+    VirtualTerminal::Present(image);
+    frames.push_back(image);
+  }
+  std::vector<ScreenImage> frames;
+};
+
+struct TallymanTest : ::testing::Test {
+  testing::BasicTestMachine<FrameTerminal> t;
+
+  /// Whether row r held text on any screen presented.
+  bool Shown(int r, std::string_view text) const {
+    for (const ScreenImage& frame : t.term.frames) {
+      if (testing::RowOf(frame, r).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  TallymanTest() {
+    t.dir.Put("MYPOOL.CRL", CrLf({"BASEBALL", "Tigers and more", "Pat Example", "12 Main St", "",
+                                  "Springfield", "IL", "", "62701", "", "", "", "", ""}));
+    t.dir.Put("BASEBALL.TEM", "\"Baltimore Orioles\",\"BAL\"\r\n\"Boston Red Sox\",\"BOS\"\r\n");
+    t.dir.Put("MASTER.S90", Master(kPairs));
+    t.dir.Put("JUNE.90B", Draft(kContestHeader, Picks(1, 16)));
+  }
+
+  HandOverRequest Run(const std::string& setup = "MYPOOL.CRL") {
+    HandOverRequest next = RunTallyman(t.m, setup);
+    EXPECT_EQ(t.term.pending(), 0u) << "keys left over";
+    return next;
+  }
+  // The league menu's third item, then the draft name.
+  void BothLeaguesAndDraft(const std::string& draft = "JUNE") {
+    t.term.Press({kDown, kDown, kSpace});
+    t.term.Type(draft + "\r");
+  }
+  void ToFile(const std::string& name) { t.term.Type("f" + name + "\r"); }
+  // Report menu item 1, 2 or 3 from a fresh menu.
+  void Item(int n) {
+    for (int i = 1; i < n; ++i) t.term.Press(kDown);
+    t.term.Press(kSpace);
+  }
+};
+
+// --- The reports, byte for byte -------------------------------------------------
+
+TEST_F(TallymanTest, TeamScoresOfAContestDraftToAFile) {
+  BothLeaguesAndDraft();
+  Item(1);
+  t.term.Type("y");  // subtotals
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");  // after REPORT COMPLETE
+  t.term.Press(kEsc);
+  HandOverRequest next = Run();
+  EXPECT_EQ(next.program, "HOMEBASE");
+  EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
+
+  struct Row {
+    const char* code;
+    Placed mine, mine_points, theirs, theirs_points;
+  };
+  auto row = [](const char* code, const char* a, const char* ap, const char* b, const char* bp) {
+    return std::vector<std::string>{
+        Cols({L(1, code), L(4, a), R(32, ap), L(42, b), R(70, bp)}),
+        Cols({L(1, "SUBTOTAL"), R(32, ap), R(70, bp)}),
+    };
+  };
+  std::vector<std::string> expected = {"", kBothLeagues, kCommissioner, kTeamTitle, "",
+                                       // The user's team name is cut to 10 characters.
+                                       Cols({L(4, "Tigers and"), L(42, "Quimboes")}), kSeparator};
+  for (const auto& lines : {row("SP", "Ace, Able", "769", "Zero, Era", "80"),
+                            row("RP", "Closer, Sam", "660", "Wild, Walt", "130"),
+                            row("C", "Catcher, Cal", "766", "Backstop, Bo", "410"),
+                            row("1B", "First, Fred", "625", "Base, Barry", "571"),
+                            row("2B", "Second, Sid", "530", "Keystone, Kim", "480"),
+                            row("3B", "Third, Ted", "598", "Hot, Corner", "468"),
+                            row("SS", "Short, Stu", "595", "Glove, Gus", "400"),
+                            row("OF", "Outfield, Olly", "715", "Long Name Outfielder", "350")}) {
+    expected.insert(expected.end(), lines.begin(), lines.end());
+  }
+  expected.push_back(kSeparator);
+  // 769 + 660 + 766 + 625 + 530 + 598 + 595 + 715 and the computer's.
+  expected.push_back(Cols({L(1, "TOTAL SCORE"), R(32, "5258"), R(70, "2889")}));
+  expected.push_back(kSeparator);
+  EXPECT_EQ(t.dir.Get("TEAMS.TXT"), File(expected));
+
+  EXPECT_TRUE(Shown(1, std::string(14, ' ') + "Reading the 16 player data base:  10"));
+  EXPECT_FALSE(Shown(2, "Calculating Fantasy Team Scores"));
+  EXPECT_TRUE(Shown(24, "Directing output to TEAMS.TXT"));
+  EXPECT_TRUE(t.term.Seen(24, "REPORT COMPLETE - Hit any key to continue"));
+}
+
+TEST_F(TallymanTest, TeamScoresOfSixteenTeamsInFourBands) {
+  std::vector<Player> players;
+  std::vector<std::string> names;
+  for (int team = 1; team <= 16; ++team) {
+    names.push_back((team < 10 ? "Pitch 0" : "Pitch ") + std::to_string(team));
+  }
+  names[4] = "Longname, Fred";  // team 5's: cut to 11 characters
+  for (int team = 1; team <= 16; ++team) {
+    players.push_back({names[static_cast<std::size_t>(team - 1)].c_str(), 1, {}, 100 + team, 1, 0});
+  }
+  std::vector<std::string> fielders;
+  for (int team = 1; team <= 16; ++team) {
+    fielders.push_back((team < 10 ? "Field 0" : "Field ") + std::to_string(team));
+  }
+  for (int team = 1; team <= 16; ++team) {
+    players.push_back(
+        {fielders[static_cast<std::size_t>(team - 1)].c_str(), 8, {}, 200 + team, 1, 0});
+  }
+  t.dir.Put("MASTER.S90", Master(players));
+  t.dir.Put("LEAGUE.90B", Draft("16F 20000000000000000 1 0 0 0 0 0 0 1", Picks(1, 32)));
+  BothLeaguesAndDraft("LEAGUE");
+  Item(1);
+  t.term.Type("n");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+
+  auto name = [](int team, std::string_view text) {
+    return text == "Pitch" ? (team < 10 ? "Pitch 0" : "Pitch ") + std::to_string(team)
+                           : (team < 10 ? "Field 0" : "Field ") + std::to_string(team);
+  };
+  std::vector<std::string> expected = {"", kBothLeagues, kCommissioner, kTeamTitle, ""};
+  for (int band = 0; band < 4; ++band) {
+    const int a = 4 * band + 1, b = a + 1, c = a + 2, d = a + 3;
+    auto owner = [](int team) { return "Owner " + std::to_string(team); };
+    auto n = [](int value) { return std::to_string(value); };
+    expected.push_back(Cols({L(4, owner(a)), L(23, owner(b)), L(42, owner(c)), L(61, owner(d))}));
+    expected.push_back(kSeparator);
+    expected.push_back(
+        Cols({L(1, "SP"), L(4, a == 5 ? "Longname, F" : name(a, "Pitch")), R(20, n(100 + a)),
+              L(23, name(b, "Pitch")), R(39, n(100 + b)), L(42, name(c, "Pitch")),
+              R(58, n(100 + c)), L(61, name(d, "Pitch")), R(77, n(100 + d))}));
+    expected.push_back(Cols({L(1, "OF"), L(4, name(a, "Field")), R(20, n(200 + a)),
+                             L(23, name(b, "Field")), R(39, n(200 + b)), L(42, name(c, "Field")),
+                             R(58, n(200 + c)), L(61, name(d, "Field")), R(77, n(200 + d))}));
+    expected.push_back(kSeparator);
+    expected.push_back(Cols({L(1, "TOTAL SCORE"), R(20, n(300 + 2 * a)), R(39, n(300 + 2 * b)),
+                             R(58, n(300 + 2 * c)), R(77, n(300 + 2 * d))}));
+    expected.push_back(kSeparator);
+  }
+  EXPECT_EQ(t.dir.Get("TEAMS.TXT"), File(expected));
+  // Sixteen teams are no contest: the scores are totalled from the owners.
+  EXPECT_TRUE(Shown(2, "Calculating Fantasy Team Scores"));
+}
+
+TEST_F(TallymanTest, TeamScoresOfThreeTeamsWithOwnerNames) {
+  t.dir.Put("MASTER.S90", Master({{"Deep, Drive", 8, {}, 100, 1, 0},
+                                  {"Warning, Track", 8, {}, 200, 1, 0},
+                                  {"Can, O", 8, {}, 300, 1, 0}}));
+  t.dir.Put("TRIO.90B", Draft(" 3S 1111111111111111 0 0 0 0 0 0 0 1", {1, 2, 3}));
+  // Only the first 14 characters of a line count; team 3 has no line.
+  t.dir.Put("TRIO.FZB", CrLf({"A twenty char name!!", "Second"}));
+  BothLeaguesAndDraft("TRIO");
+  Item(1);
+  t.term.Type("n");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  EXPECT_EQ(t.dir.Get("TEAMS.TXT"),
+            File({"", kBothLeagues, kCommissioner, kTeamTitle, "",
+                  Cols({L(4, "A twenty char "), L(28, "Second"), L(52, "Owner 3")}), kSeparator,
+                  Cols({L(1, "OF"), L(4, "Deep, Drive"), R(25, "100"), L(28, "Warning, Track"),
+                        R(49, "200"), L(52, "Can, O"), R(73, "300")}),
+                  kSeparator, Cols({L(1, "TOTAL SCORE"), R(25, "100"), R(49, "200"), R(73, "300")}),
+                  kSeparator}));
+}
+
+TEST_F(TallymanTest, TeamScoresBeforeAnyPointsShowNamesOnly) {
+  t.dir.Put("MASTER.S90",
+            Master({{"Nobody, Yet", 1, {}, 0, 1, 0}, {"Rookie, Ray", 8, {}, 0, 1, 0}}));
+  t.dir.Put("SOLO.90B", Draft(" 1F 21111111111111111 1 0 0 0 0 0 0 1", {1, 2}));
+  BothLeaguesAndDraft("SOLO");
+  Item(1);
+  t.term.Type("Y");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  std::vector<std::string> expected = {"",
+                                       kBothLeagues,
+                                       kCommissioner,
+                                       kTeamTitle,
+                                       "",
+                                       Cols({L(4, "Owner 1")}),
+                                       kSeparator,
+                                       Cols({L(1, "SP"), L(4, "Nobody, Yet")})};
+  for (int p = 1; p <= 7; ++p) expected.push_back("SUBTOTAL");
+  expected.push_back(Cols({L(1, "OF"), L(4, "Rookie, Ray")}));
+  expected.push_back("SUBTOTAL");
+  expected.insert(expected.end(), {kSeparator, "TOTAL SCORE", kSeparator});
+  EXPECT_EQ(t.dir.Get("TEAMS.TXT"), File(expected));
+}
+
+TEST_F(TallymanTest, BidListToAFile) {
+  BothLeaguesAndDraft();
+  Item(3);
+  ToFile("BIDS.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+
+  const std::string pitchers = "     ERA     Ks    WINS  SAVES   TOTAL";
+  const std::string hitters = "    AVE.  RUNS  HITS  RBIS   SBS  TOTAL (HOME RUNS)";
+  auto heading = [](const char* long_name, const std::string& rest) {
+    std::string field = long_name;
+    field.resize(16, ' ');
+    return "  BID   " + field + rest;
+  };
+  auto pitcher = [](const char* bid, const char* name, const char* era, const char* ks,
+                    const char* wins, const char* saves, const char* total) {
+    return Cols(
+        {R(5, bid), L(9, name), R(32, era), R(39, ks), R(46, wins), R(53, saves), R(61, total)});
+  };
+  auto hitter = [](const char* bid, const char* name, const char* ave, const char* runs,
+                   const char* hits, const char* rbis, const char* sbs, const char* total,
+                   const char* home_runs) {
+    return Cols({R(5, bid), L(9, name), R(31, ave), R(37, runs), R(43, hits), R(49, rbis),
+                 R(56, sbs), R(62, total), R(70, home_runs)});
+  };
+  const std::vector<std::string> expected = {
+      "", kBothLeagues, kCommissioner,
+      std::string(8, ' ') + "RANKING by POSITION based on Generate Bid Price List Rankings", "",
+      heading("Starting Pitcher", pitchers), "",
+      pitcher("40", "Ace, Able", "2.64", "193", "24", "0", "769"),
+      // An ERA field of 0 is worth nothing and shows as 6.00.
+      pitcher("1", "Zero, Era", "6.00", "50", "3", "0", "80"), "",
+      heading("Relief Pitcher", pitchers), "",
+      // Four digits do not fit: the price is written after a "%" and the
+      // rest of the line moves two columns right.
+      Cols({L(3, "%1234"), L(11, "Closer, Sam"), R(34, "2.10"), R(41, "70"), R(48, "5"),
+            R(55, "30"), R(63, "660")}),
+      pitcher("3", "Wild, Walt", "6.00", "60", "2", "10", "130"), "", heading("Catcher", hitters),
+      "",
+      // Equal prices: the sort leaves the two in data-base order.
+      hitter("12", "Catcher, Cal", "362", "128", "215", "59", "2", "766", "35"),
+      hitter("12", "Backstop, Bo", "250", "40", "90", "30", "0", "410", "5"), "",
+      heading("First Base", hitters), "",
+      hitter("20", "First, Fred", "300", "80", "150", "90", "5", "625", "20"),
+      hitter("15", "Base, Barry", "280", "70", "140", "80", "1", "571", "18"), "",
+      heading("Second Base", hitters), "",
+      hitter("10", "Second, Sid", "270", "60", "130", "50", "20", "530", "8"),
+      hitter("9", "Keystone, Kim", "260", "50", "120", "40", "10", "480", "4"), "",
+      heading("Third Base", hitters), "",
+      hitter("18", "Third, Ted", "290", "70", "150", "85", "3", "598", "25"),
+      hitter("7", "Hot, Corner", "240", "55", "110", "60", "3", "468", "12"), "",
+      heading("Shortstop", hitters), "",
+      hitter("16", "Short, Stu", "280", "75", "160", "55", "25", "595", "7"),
+      hitter("4", "Glove, Gus", "220", "40", "100", "35", "5", "400", "2"), "",
+      heading("Outfield/DH", hitters), "",
+      hitter("30", "Outfield, Olly", "310", "100", "180", "95", "30", "715", "30"),
+      hitter("6", "Long Name Outfie", "200", "30", "80", "25", "15", "350", "9"), "",
+      // The report ends with a form feed of its own.
+      "\f"};
+  EXPECT_EQ(t.dir.Get("BIDS.TXT"), File(expected));
+  EXPECT_TRUE(Shown(12, "Processing Starting Pitchers"));
+  EXPECT_TRUE(Shown(12, "Processing Outfield/DHs"));
+}
+
+TEST_F(TallymanTest, RankingByStolenBasesSharesRanksAndNumbersThePage) {
+  BothLeaguesAndDraft();
+  Item(2);
+  for (int i = 1; i < 6; ++i) t.term.Press(kDown);
+  t.term.Press(kSpace);  // ERA for pitchers / SBs for hitters
+  ToFile("RANK.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+
+  std::vector<std::string> lines;
+  std::istringstream in(t.dir.Get("RANK.TXT"));
+  for (std::string line; std::getline(in, line);) {
+    ASSERT_EQ(line.back(), '\r');
+    line.pop_back();
+    lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), 6u + 8 * 5 + 1);
+  EXPECT_EQ(
+      std::vector<std::string>(lines.begin(), lines.begin() + 10),
+      (std::vector<std::string>{
+          "",
+          "PAGE:  1 ",
+          kBothLeagues,
+          kCommissioner,
+          std::string(7, ' ') + "RANKING by POSITION based on ERA   for pitchers/SBs  for hitters",
+          "",
+          "RANK  Starting Pitcher FANTASY TEAM       ERA     Ks    WINS  SAVES   TOTAL",
+          "",
+          Cols({R(3, "1"), L(7, "Ace, Able"), L(24, "Tigers and"), R(45, "2.64"), R(52, "193"),
+                R(59, "24"), R(66, "0"), R(74, "769")}),
+          Cols({R(3, "2"), L(7, "Zero, Era"), L(24, "Quimboes"), R(45, "6.00"), R(52, "50"),
+                R(59, "3"), R(66, "0"), R(74, "80")}),
+      }));
+  // Third base: both stole 3 bases and share rank 1.
+  EXPECT_EQ(lines[31],
+            "RANK  Third Base       FANTASY TEAM     AVE.  RUNS  HITS  RBIS   SBS  TOTAL");
+  EXPECT_EQ(lines[33], Cols({R(3, "1"), L(7, "Third, Ted"), L(24, "Tigers and"), R(43, "290"),
+                             R(49, "70"), R(55, "150"), R(61, "85"), R(68, "3"), R(74, "598")}));
+  EXPECT_EQ(lines[34], Cols({R(3, "1"), L(7, "Hot, Corner"), L(24, "Quimboes"), R(43, "240"),
+                             R(49, "55"), R(55, "110"), R(61, "60"), R(68, "3"), R(74, "468")}));
+  EXPECT_EQ(lines.back(), "\f");
+}
+
+// --- Choosing the draft ---------------------------------------------------------
+
+TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
+  // 4 teams and 59 rounds of picks, 60 planned.
+  t.dir.Put("SHORT.90B", Draft(" 4F600000000000000000" + kOnePerPosition, Picks(1, 4 * 59)));
+  t.dir.Put("BIG.90B", Draft("17F600000000000000000", Picks(1, 17)));
+  t.dir.Put("NOTEAMS.90B", Draft("  F600000000000000000", Picks(1, 4)));
+  t.term.Press({kDown, kDown, kSpace});
+  t.term.Type("\r");         // an empty name beeps
+  t.term.Type("NOPE\r");     // no such draft
+  t.term.Type("SHORT\r");    // 59 of 60 rounds
+  t.term.Type("BIG\r");      // 17 teams
+  t.term.Type("NOTEAMS\r");  // no team count
+  t.term.Press(kEsc);        // back to the league menu
+  t.term.Press(kSpace);      // American League: no .90A draft
+  t.term.Type("x");          // after the notice, the league menu again
+  t.term.Press(kEsc);        // back to HOMEBASE
+  HandOverRequest next = Run();
+  EXPECT_EQ(next.program, "HOMEBASE");
+  EXPECT_EQ(t.term.beeps(), 1);
+  EXPECT_TRUE(t.term.Seen(1, "BIG     .90B    JUNE    .90B    NOTEAMS .90B    SHORT   .90B"));
+  EXPECT_TRUE(
+      t.term.Seen(24, "Enter a filename for this particular draft of 8 characters or less"));
+  EXPECT_TRUE(
+      t.term.Seen(22, "Available drafts are shown up at the top - do not enter the extension"));
+  for (const char* notice : {
+           "No draft named NOPE.90B exists on this diskette - please try again",
+           "This draft had only 59 rounds drafted out of 60 - please try again",
+           "BIG.90B is not a draft of 1 to 16 teams - please try again",
+           "NOTEAMS.90B is not a draft of 1 to 16 teams - please try again",
+       }) {
+    SCOPED_TRACE(notice);
+    EXPECT_TRUE(t.term.Seen(18, notice));
+  }
+  EXPECT_TRUE(
+      t.term.Seen(22, "No draft exists for this league and setup file - Hit any key to continue"));
+  EXPECT_TRUE(t.term.Seen(5, "Available Leagues"));
+  EXPECT_TRUE(
+      t.term.Seen(24, "Pick the League by moving the pointer and selecting with the space bar"));
+  // Nothing was written: the drafts are as they were.
+  EXPECT_EQ(t.dir.Get("BIG.90B"), Draft("17F600000000000000000", Picks(1, 17)));
+}
+
+TEST_F(TallymanTest, TheSetupFileHandedOverOrTyped) {
+  struct Row {
+    const char* name;
+    std::string handed_over;
+    std::string typed;
+    std::string handed_back;
+  } rows[] = {
+      {"a base name opens NAME.CRL", "MYPOOL", "", "MYPOOL"},
+      {"a file name is used as it is", "MYPOOL.CRL", "", "MYPOOL.CRL"},
+      {"typed at the prompt and handed on with .CRL", "", "mypool\r", "MYPOOL.CRL"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing::BasicTestMachine<FrameTerminal> run;
+    run.dir.Put("MYPOOL.CRL", t.dir.Get("MYPOOL.CRL"));
+    run.dir.Put("BASEBALL.TEM", t.dir.Get("BASEBALL.TEM"));
+    run.term.Type(row.typed);
+    run.term.Press(kEsc);  // at the league menu
+    HandOverRequest next = RunTallyman(run.m, row.handed_over);
+    EXPECT_EQ(next.program, "HOMEBASE");
+    EXPECT_EQ(next.setup_file_name, row.handed_back);
+    EXPECT_EQ(run.term.Seen(24, "Enter the setup file name of this draft"), !row.typed.empty());
+    EXPECT_TRUE(run.term.Seen(10, "►American League"));
+  }
+}
+
+TEST_F(TallymanTest, MissingFilesEndAtHomebaseWithTheirNotices) {
+  {
+    SCOPED_TRACE("no setup file: the general error handler, naming the file");
+    testing::TestMachine run;
+    run.term.Type("x");
+    HandOverRequest next = RunTallyman(run.m, "NOSUCH.CRL");
+    EXPECT_EQ(next.program, "HOMEBASE");
+    EXPECT_EQ(next.setup_file_name, "NOSUCH.CRL");
+    EXPECT_TRUE(run.term.Seen(20, "The function you requested is not on this disk"));
+    EXPECT_TRUE(run.term.Seen(21, "The setup file NOSUCH.CRL could not be read"));
+    EXPECT_TRUE(run.term.Seen(22, "Press any key to return to the main menu"));
+  }
+  {
+    SCOPED_TRACE("Escape at the setup prompt takes the empty name");
+    testing::TestMachine run;
+    run.term.Press(kEsc);
+    run.term.Type("x");
+    HandOverRequest next = RunTallyman(run.m, "");
+    EXPECT_EQ(next.program, "HOMEBASE");
+    EXPECT_TRUE(run.term.Seen(21, "No setup file name was given"));
+  }
+  {
+    SCOPED_TRACE("no team file");
+    t.dir.Put("BASEBALL.TEM", "");
+    std::filesystem::remove(t.dir.path() / "BASEBALL.TEM");
+    t.term.Type("x");
+    EXPECT_EQ(Run().program, "HOMEBASE");
+    EXPECT_TRUE(t.term.Seen(22, "*****FILE BASEBALL.TEM IS NOT ON DISK"));
+    EXPECT_TRUE(t.term.Seen(
+        24, "BASEBALL.TEM must be on the disk (in this directory) - hit a key to continue"));
+  }
+}
+
+TEST_F(TallymanTest, NoPlayerDataBase) {
+  std::filesystem::remove(t.dir.path() / "MASTER.S90");
+  BothLeaguesAndDraft();
+  t.term.Type("x");
+  EXPECT_EQ(Run().program, "HOMEBASE");
+  EXPECT_TRUE(t.term.Seen(24, "Master file not in this directory - Hit any key to continue"));
+}
+
+// --- Owner names and what does not fit ---------------------------------------
+
+TEST_F(TallymanTest, TheComputerDraftKeepsItsTeamNamesWhateverTheOwnerFileSays) {
+  t.dir.Put("JUNE.FZB", CrLf({"Somebody Else", "Another One"}));
+  BothLeaguesAndDraft();
+  Item(1);
+  t.term.Type("n");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  EXPECT_NE(t.dir.Get("TEAMS.TXT").find(Cols({L(4, "Tigers and"), L(42, "Quimboes")}) + "\r\n"),
+            std::string::npos);
+}
+
+TEST_F(TallymanTest, WhatDoesNotFitIsLeftOutAndTold) {
+  // Two picks past the data base's 16 records, and 17 owner names.
+  t.dir.Put("OPEN.90B", Draft(" 2F 80000000000000000" + kOnePerPosition,
+                              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 99, 700}));
+  std::vector<std::string> owners;
+  for (int n = 1; n <= 17; ++n) owners.push_back("Team " + std::to_string(n));
+  t.dir.Put("OPEN.FZB", CrLf(owners));
+  BothLeaguesAndDraft("OPEN");
+  t.term.Type("x");  // after the notes
+  Item(1);
+  t.term.Type("n");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  EXPECT_TRUE(t.term.Seen(18, "2 picks of the draft named no player of MASTER.S90: left out"));
+  EXPECT_TRUE(t.term.Seen(19, "The owner names after the 16th line of OPEN.FZB are not used"));
+  const std::string report = t.dir.Get("TEAMS.TXT");
+  EXPECT_NE(report.find(Cols({L(4, "Team 1"), L(42, "Team 2")}) + "\r\n"), std::string::npos);
+  // The outfield slots of the two left-out picks are empty and score 0.
+  EXPECT_NE(report.find(Cols({L(1, "OF"), R(32, "0"), R(70, "0")}) + "\r\n"), std::string::npos);
+}
+
+TEST_F(TallymanTest, ANationalLeagueDraftReadsItsOwnFiles) {
+  t.dir.Put("JUNE.90N", Draft(kContestHeader.substr(0, 5) + "0000000000000000" + kOnePerPosition,
+                              Picks(1, 16)));
+  t.dir.Put("JUNE.FZN", CrLf({"National One", "National Two"}));
+  t.dir.Put("JUNE.FZB", CrLf({"Wrong One", "Wrong Two"}));
+  t.term.Press({kDown, kSpace});
+  t.term.Type("JUNE\r");
+  Item(2);
+  t.term.Press(kSpace);  // total points
+  ToFile("RANK.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  const std::string report = t.dir.Get("RANK.TXT");
+  EXPECT_NE(report.find("RANK  Outfielder       FANTASY TEAM"), std::string::npos);
+  EXPECT_NE(report.find("Grennick Fantasy BASEBALL - National League  Draft "), std::string::npos);
+  EXPECT_NE(report.find("National One"), std::string::npos);
+  EXPECT_EQ(report.find("Wrong"), std::string::npos);
+}
+
+// --- Pages, the screen and the printer -----------------------------------------
+
+// The delivered data base and a two-team draft of 60 rounds: each team takes
+// the next free players of the positions of a full roster, round by round.
+std::string FullDraft(const std::string& master) {
+  std::array<std::vector<int>, kPositionCount + 1> free;
+  int n = 0;
+  std::istringstream in(master);
+  for (std::string line; std::getline(in, line);) {
+    ++n;
+    free[static_cast<std::size_t>(ParsePlayerRecord(line).position)].push_back(n);
+  }
+  std::vector<int> slots;
+  const int per[] = {0, 10, 5, 5, 5, 5, 5, 5, 20};
+  for (int p = 1; p <= kPositionCount; ++p) slots.insert(slots.end(), per[p], p);
+  std::vector<int> picks;
+  for (int round = 0; round < 60; ++round) {
+    for (int team = 0; team < 2; ++team) {
+      auto& list = free[static_cast<std::size_t>(slots[static_cast<std::size_t>(round)])];
+      picks.push_back(list.front());
+      list.erase(list.begin());
+    }
+  }
+  return Draft(
+      " 2F600111111111111111"
+      "10 5 5 5 5 5 520",
+      picks);
+}
+
+std::string DeliveredMaster() {
+  std::ifstream in(std::string(ZOLP_SOURCE_DIR) + "/data/MASTER.S90", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST_F(TallymanTest, PagesOfARankingInAFile) {
+  const std::string master = DeliveredMaster();
+  ASSERT_FALSE(master.empty());
+  t.dir.Put("MASTER.S90", master);
+  t.dir.Put("JUNE.90B", FullDraft(master));
+  BothLeaguesAndDraft();
+  Item(2);
+  t.term.Press(kSpace);
+  ToFile("RANK.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+
+  std::vector<std::vector<std::string>> pages{{}};
+  std::istringstream in(t.dir.Get("RANK.TXT"));
+  for (std::string line; std::getline(in, line);) {
+    line.pop_back();  // the CR
+    if (line == "\f") {
+      pages.emplace_back();
+    } else {
+      pages.back().push_back(line);
+    }
+  }
+  ASSERT_TRUE(pages.back().empty()) << "the report ends with a form feed";
+  pages.pop_back();
+  ASSERT_GE(pages.size(), 3u);
+  int players = 0;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE("page " + std::to_string(i + 1));
+    const auto& page = pages[i];
+    ASSERT_GE(page.size(), 6u);
+    EXPECT_EQ(page[0], "");
+    EXPECT_EQ(page[1], "PAGE:  " + std::to_string(i + 1) + " ");
+    EXPECT_EQ(page[2], kBothLeagues);
+    // The header counts as 5 lines: a page holds at most 62 counted lines,
+    // one more on paper for the page number's own line.
+    EXPECT_LE(page.size(), 63u);
+    EXPECT_TRUE(page[6].starts_with("RANK  ")) << page[6];
+    for (const std::string& line : page) {
+      // A player's line starts with his rank in columns 1-3.
+      if (line.size() == 74 && std::isdigit(static_cast<unsigned char>(line[2])) &&
+          line.substr(3, 3) == "   ") {
+        ++players;
+      }
+    }
+  }
+  EXPECT_EQ(players, 120);
+}
+
+TEST_F(TallymanTest, ScreenPausesOfTheTeamReport) {
+  BothLeaguesAndDraft();
+  Item(1);
+  t.term.Type("y");
+  t.term.Type("s");
+  t.term.Type("1");  // the pause
+  t.term.Type("2");  // REPORT COMPLETE
+  t.term.Press(kEsc);
+  Run();
+  // The first pause comes after 21 counted lines, the header's 5 among them.
+  const ScreenImage& at_pause = t.term.ScreenAtKey(t.term.keys_read() - 3);
+  EXPECT_EQ(testing::RowOf(at_pause, 2), kBothLeagues.substr(0, kBothLeagues.size() - 1));
+  EXPECT_EQ(testing::RowOf(at_pause, 6), Cols({L(4, "Tigers and"), L(42, "Quimboes")}));
+  EXPECT_EQ(testing::RowOf(at_pause, 21), Cols({L(1, "SUBTOTAL"), R(32, "595"), R(70, "400")}));
+  EXPECT_EQ(testing::RowOf(at_pause, 22), "");
+  EXPECT_EQ(testing::RowOf(at_pause, 24), std::string(27, ' ') + "Hit any key to continue");
+  const ScreenImage& at_end = t.term.ScreenAtKey(t.term.keys_read() - 2);
+  EXPECT_EQ(testing::RowOf(at_end, 24),
+            std::string(19, ' ') + "REPORT COMPLETE - Hit any key to continue");
+  EXPECT_EQ(testing::RowOf(at_end, 23), kSeparator);
+  EXPECT_EQ(testing::RowOf(at_end, 22), Cols({L(1, "TOTAL SCORE"), R(32, "5258"), R(70, "2889")}));
+}
+
+TEST_F(TallymanTest, RankingOnTheScreenStopsAfterEachPositionAndEscapeEndsIt) {
+  BothLeaguesAndDraft();
+  Item(2);
+  t.term.Press(kSpace);
+  t.term.Type("s");
+  for (int p = 1; p <= 8; ++p) t.term.Type("x");
+  t.term.Type("x");  // REPORT COMPLETE
+  // Once more, with Escape at the second pause.
+  Item(2);
+  t.term.Press(kSpace);
+  t.term.Type("s");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  t.term.Press(kEsc);  // the report menu again
+  Run();
+  int pauses = 0, completes = 0, menus = 0;
+  for (std::size_t k = 0; k < t.term.keys_read(); ++k) {
+    const std::string row24 = testing::RowOf(t.term.ScreenAtKey(k), 24);
+    if (row24.ends_with("Hit any key to continue")) {
+      row24.find("REPORT COMPLETE") != std::string::npos ? ++completes : ++pauses;
+    }
+    if (row24.ends_with("Select by pressing space bar - Use F1 for Help or Esc to exit")) ++menus;
+  }
+  EXPECT_EQ(pauses, 8 + 2);
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(menus, 5);  // two keys for each report chosen, Escape at the end
+}
+
+TEST_F(TallymanTest, ThePrinterGetsTheFileReportAndAFormFeedAtTheEnd) {
+  BothLeaguesAndDraft();
+  Item(1);
+  t.term.Type("n");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  Item(1);
+  t.term.Type("n");
+  t.term.Type("p");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  EXPECT_EQ(t.printer.jobs, 1);
+  EXPECT_EQ(t.printer.output, t.dir.Get("TEAMS.TXT") + "\f\r\n");
+  EXPECT_TRUE(Shown(24, "Directing output to LPT1:"));
+}
+
+TEST_F(TallymanTest, APrinterFaultIsToldAndTheReportIsNotPrinted) {
+  t.printer.fail_sends = 1;
+  BothLeaguesAndDraft();
+  Item(3);
+  t.term.Type("p");
+  t.term.Type("x");  // at the fault notice
+  t.term.Type("x");  // REPORT NOT PRINTED
+  t.term.Press(kEsc);
+  Run();
+  EXPECT_TRUE(t.term.Seen(22, "Hardware error detected! Is your printer ready?"));
+  EXPECT_TRUE(t.term.Seen(23, "The printer did not take the printout"));
+  EXPECT_TRUE(t.term.Seen(24, "REPORT NOT PRINTED - Hit any key to continue"));
+  EXPECT_FALSE(t.term.Seen(24, "REPORT COMPLETE"));
+  EXPECT_EQ(t.printer.output, "");
+}
+
+// A printer that is slow to take every line: it asks its wait hook first.
+struct SlowPrinter : testing::RecordingPrinter {
+  int Send(std::string_view bytes) override {
+    if (!KeepWaiting()) return kPrinterCancelled;
+    return RecordingPrinter::Send(bytes);
+  }
+};
+
+TEST(TallymanPrinterTest, EscapeWhileThePrinterIsSlowGivesThePrintoutUp) {
+  testing::BasicTestMachine<VirtualTerminal, SlowPrinter> t;
+  t.dir.Put("MYPOOL.CRL", CrLf({"BASEBALL", "Tigers", "Pat Example", "", "", "", "", "", "", "", "",
+                                "", "", ""}));
+  t.dir.Put("BASEBALL.TEM", "\"Baltimore Orioles\",\"BAL\"\r\n");
+  t.dir.Put("MASTER.S90", Master(kPairs));
+  t.dir.Put("JUNE.90B", Draft(kContestHeader, Picks(1, 16)));
+  t.term.Press({kDown, kDown, kSpace});
+  t.term.Type("JUNE\r");
+  t.term.Press({kDown, kDown, kSpace});
+  t.term.Type("p");
+  t.term.Idle(3);      // the printer takes the first three lines
+  t.term.Press(kEsc);  // and then Escape is pressed
+  t.term.Type("x");    // after REPORT NOT PRINTED
+  t.term.Press(kEsc);
+  EXPECT_EQ(RunTallyman(t.m, "MYPOOL.CRL").program, "HOMEBASE");
+  EXPECT_EQ(t.term.pending(), 0u);
+  EXPECT_TRUE(t.term.Seen(24, "REPORT NOT PRINTED - Hit any key to continue"));
+  EXPECT_EQ(t.printer.jobs, 1) << "the job was ended, not left open";
+}
+
+TEST_F(TallymanTest, AFileFailureEndsInTheGeneralErrorHandlerAndNeverLeavesHalfAReport) {
+  const std::string master = t.dir.Get("MASTER.S90");
+  const std::string draft = t.dir.Get("JUNE.90B");
+  const std::string setup = t.dir.Get("MYPOOL.CRL");
+  const std::string teams = t.dir.Get("BASEBALL.TEM");
+  std::string whole;
+  HandOverRequest next;
+  int notices = 0;
+  auto prepare = [&](testing::TestMachine& run) {
+    run.dir.Put("MYPOOL.CRL", setup);
+    run.dir.Put("BASEBALL.TEM", teams);
+    run.dir.Put("MASTER.S90", master);
+    run.dir.Put("JUNE.90B", draft);
+    run.term.Press({kDown, kDown, kSpace});
+    run.term.Type("JUNE\r");
+    run.term.Press(kSpace);
+    run.term.Type("nfTEAMS.TXT\r");
+    run.term.Type("x");  // after REPORT COMPLETE, or the error notice
+    run.term.Press(kEsc);
+  };
+  {
+    testing::TestMachine dry;
+    prepare(dry);
+    RunTallyman(dry.m, "MYPOOL.CRL");
+    whole = dry.dir.Get("TEAMS.TXT");
+    ASSERT_FALSE(whole.empty());
+  }
+  testing::FailEachOperation(
+      EIO, prepare, [&](testing::TestMachine& run) { next = RunTallyman(run.m, "MYPOOL.CRL"); },
+      [&](testing::TestMachine& run, int n) {
+        SCOPED_TRACE("operation " + std::to_string(n));
+        EXPECT_EQ(next.program, "HOMEBASE");
+        EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
+        if (run.dir.Has("TEAMS.TXT")) {
+          EXPECT_EQ(run.dir.Get("TEAMS.TXT"), whole);
+        }
+        if (run.term.Seen(20, "Diskette media error.")) {
+          ++notices;
+          // One row lower when the notice names the file that failed.
+          EXPECT_TRUE(run.term.Seen(21, "Press any key to return to the main menu") ||
+                      run.term.Seen(22, "Press any key to return to the main menu"));
+        }
+        EXPECT_EQ(run.dir.Get("JUNE.90B"), draft);
+        EXPECT_EQ(run.dir.Get("MASTER.S90"), master);
+      });
+  EXPECT_GE(notices, 5);
+}
+
+}  // namespace
+}  // namespace zolp
