@@ -4,7 +4,6 @@
 
 #include "common/number_text.h"
 #include "platform/dos_pattern.h"
-#include "platform/files.h"
 
 namespace zolp {
 namespace {
@@ -120,16 +119,6 @@ std::optional<std::string> ResolvePicks(const DraftState& state, const DraftHead
 }
 
 }  // namespace
-
-std::vector<std::string> ReadDraftLines(FileSystem& files, std::string_view name) {
-  std::vector<std::string> lines;
-  LineReader reader = files.OpenLines(name);
-  std::string line;
-  while (static_cast<int>(lines.size()) < kMaxDraftFileLines && reader.Next(line)) {
-    lines.push_back(std::move(line));
-  }
-  return lines;
-}
 
 bool IsDraftName(std::string_view name) {
   return !name.empty() && name.size() <= 8 && name.find('.') == std::string_view::npos &&
