@@ -39,7 +39,7 @@ namespace zolp {
 /// National "35726184". The same in every round.
 std::string_view PreferenceOrder(LeagueChoice league);
 
-/// How the computer drafter ended the draft, or that it did not.
+/// Why the computer drafter ends a draft (kNone: it does not).
 enum class DrafterEnd {
   kNone,
   kEveryonePicked,   ///< the team has no open position
@@ -52,7 +52,8 @@ struct DrafterStop {
   DrafterEnd end = DrafterEnd::kNone;
   int position = 0;
 };
-/// The message of an end ("ran out" names the position as its number).
+/// The message of an end, without the "Hit any key to continue" the screen
+/// adds ("ran out" names the position by its number as text).
 std::string DrafterEndMessage(const DrafterStop& stop);
 
 /// Raises the active tier and counts each position's available listed
@@ -92,7 +93,8 @@ struct ComputerChoice {
   int count = 0;
   DrafterStop stop;
 };
-/// The choice for the team whose turn it is. Nothing is recorded.
+/// The choice for the team whose turn it is. No pick is recorded; the
+/// active tier may advance and the no-longer-competing note become due.
 ComputerChoice ChooseComputerPick(DraftState& state);
 
 /// After a computer pick is recorded: whether to show the note that the
