@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the player data base reader and the team
-# file reader with clang (AddressSanitizer and UndefinedBehaviorSanitizer,
+# Builds the libFuzzer targets of the player data base reader, the team file
+# reader and PICKSHOP's draft file reader with clang (AddressSanitizer and UndefinedBehaviorSanitizer,
 # no recovery) and runs each on a working copy of its seed corpus.
 #
 #   tools/fuzz/build-and-run.sh [SECONDS_PER_TARGET] [BUILD_DIR]
@@ -23,14 +23,23 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$root")
 readers=("$root/pickshop/gamedata/player_record.cpp" "$root/pickshop/gamedata/player_base.cpp"
          "$root/pickshop/gamedata/team_file.cpp" "$root/common/number_text.cpp")
+# The draft file reader plays on with the computer drafter, so it takes the
+# draft logic too.
+draft_logic=("$root/pickshop/gamedata/draft_file.cpp" "$root/pickshop/gamedata/position_table.cpp"
+             "$root/pickshop/draft_state.cpp" "$root/pickshop/draft_random.cpp"
+             "$root/pickshop/computer_drafter.cpp" "$root/pickshop/prior_picks.cpp"
+             "$root/platform/dos_pattern.cpp")
 
 mkdir -p "$build"
-for target in record:player_record team:team_file; do
+for target in record:gamedata/player_record team:gamedata/team_file draft:draft_file; do
   corpus=${target%%:*}
-  name=${target#*:}
+  source=${target#*:}
+  name=${source##*/}
   binary="$build/${name}_fuzz"
+  sources=("${readers[@]}")
+  [[ $corpus == draft ]] && sources+=("${draft_logic[@]}")
   echo "== building $binary"
-  "$cxx" "${flags[@]}" "${readers[@]}" "$root/pickshop/gamedata/${name}_fuzz.cpp" -o "$binary"
+  "$cxx" "${flags[@]}" "${sources[@]}" "$root/pickshop/${source}_fuzz.cpp" -o "$binary"
   mkdir -p "$build/corpus/$corpus"
   echo "== fuzzing $name for $seconds s"
   (cd "$build" && "$binary" "${parallel[@]}" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
