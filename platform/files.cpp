@@ -459,6 +459,9 @@ void FileSystem::AppendAt(std::string_view name, std::string_view bytes, int whe
     }
     Fail(dos::kDiskFull, where, name, "the disk took only part of the line");
   }
+  // A confirmed pick must outlive a power cut: on the disk before the
+  // program goes on.
+  if (::fdatasync(fd.get()) != 0) FailErrno(errno, where, name);
   if (int err = fd.Close()) FailErrno(err, where, name);
 }
 

@@ -148,8 +148,8 @@ class FileSystem {
   void WriteLines(std::string_view name, const std::vector<std::string>& lines);
   /// Appends one line and its CR LF in a single write; creates the file when
   /// it is missing. A write that the disk cuts short is undone and is 61.
-  /// Appends reach the system at once but are not synced to the disk one by
-  /// one; record writes and whole-file replacements are.
+  /// Every append, record write and whole-file replacement is on the disk
+  /// (synced) before it returns.
   void AppendLine(std::string_view name, std::string_view line);
   /// Appends raw bytes (a report written line by line), like AppendLine.
   void Append(std::string_view name, std::string_view bytes);
