@@ -1,0 +1,34 @@
+// Free agents: a player missing from the player data base, typed in by the
+// user on his turn (F3), becomes a new entry of the pool and a new record at
+// the end of MASTER.S90.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/ui.h"
+#include "pickshop/draft_state.h"
+#include "poolfix/browser/browser_form.h"
+
+namespace zolp {
+
+/// What the user typed and chose for a free agent.
+struct FreeAgentForm {
+  std::string name;   ///< 20 characters, as typed
+  int position = 0;   ///< 1-8
+  int real_team = 0;  ///< the team number in play
+};
+
+/// F3 (outside sample mode): counts the attempt against the free-agent
+/// slots, asks for the name at row 24, column 42, the position in the
+/// position box and the real team in the real-team menu. Returns nothing
+/// when the user cancelled or no slot is left (its notice shown).
+std::optional<FreeAgentForm> AskFreeAgent(Ui& ui, DraftState& draft, const BrowserForm& form);
+
+/// Adds the free agent to the pool and appends his 80-character record to
+/// MASTER.S90, whole and synced, only onto a data base of whole 82-byte
+/// records. Returns his entry; 0 when the data base is not whole records (a
+/// plain notice is shown and nothing is changed) or the pool is full.
+int EnterFreeAgent(Ui& ui, DraftState& draft, const FreeAgentForm& agent);
+
+}  // namespace zolp
