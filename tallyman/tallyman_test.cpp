@@ -437,13 +437,13 @@ TEST_F(TallymanTest, RankingByStolenBasesSharesRanksAndNumbersThePage) {
 TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
   // 4 teams and 59 rounds of picks, 60 planned.
   t.dir.Put("SHORT.90B", Draft(" 4F600000000000000000" + kOnePerPosition, Picks(1, 4 * 59)));
-  t.dir.Put("BIG.90B", Draft("17F600000000000000000", Picks(1, 17)));
+  t.dir.Put("LONG.90B", Draft(" 2F610000000000000000", Picks(1, 122)));
   t.dir.Put("NOTEAMS.90B", Draft("  F600000000000000000", Picks(1, 4)));
   t.term.Press({kDown, kDown, kSpace});
   t.term.Type("\r");         // an empty name beeps
   t.term.Type("NOPE\r");     // no such draft
   t.term.Type("SHORT\r");    // 59 of 60 rounds
-  t.term.Type("BIG\r");      // 17 teams
+  t.term.Type("LONG\r");     // 61 rounds planned
   t.term.Type("NOTEAMS\r");  // no team count
   t.term.Press(kEsc);        // back to the league menu
   t.term.Press(kSpace);      // American League: no .90A draft
@@ -452,7 +452,7 @@ TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
   HandOverRequest next = Run();
   EXPECT_EQ(next.program, "HOMEBASE");
   EXPECT_EQ(t.term.beeps(), 1);
-  EXPECT_TRUE(t.term.Seen(1, "BIG     .90B    JUNE    .90B    NOTEAMS .90B    SHORT   .90B"));
+  EXPECT_TRUE(t.term.Seen(1, "JUNE    .90B    LONG    .90B    NOTEAMS .90B    SHORT   .90B"));
   EXPECT_TRUE(
       t.term.Seen(24, "Enter a filename for this particular draft of 8 characters or less"));
   EXPECT_TRUE(
@@ -460,8 +460,8 @@ TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
   for (const char* notice : {
            "No draft named NOPE.90B exists on this diskette - please try again",
            "This draft had only 59 rounds drafted out of 60 - please try again",
-           "BIG.90B is not a draft of 1 to 16 teams - please try again",
-           "NOTEAMS.90B is not a draft of 1 to 16 teams - please try again",
+           "LONG.90B is not a draft of 1 to 60 rounds - please try again",
+           "NOTEAMS.90B does not say how many teams it has - please try again",
        }) {
     SCOPED_TRACE(notice);
     EXPECT_TRUE(t.term.Seen(18, notice));
@@ -472,7 +472,8 @@ TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
   EXPECT_TRUE(
       t.term.Seen(24, "Pick the League by moving the pointer and selecting with the space bar"));
   // Nothing was written: the drafts are as they were.
-  EXPECT_EQ(t.dir.Get("BIG.90B"), Draft("17F600000000000000000", Picks(1, 17)));
+  EXPECT_EQ(t.dir.Get("LONG.90B"), Draft(" 2F610000000000000000", Picks(1, 122)));
+  EXPECT_EQ(t.dir.Get("NOTEAMS.90B"), Draft("  F600000000000000000", Picks(1, 4)));
 }
 
 TEST_F(TallymanTest, TheSetupFileHandedOverOrTyped) {
@@ -578,6 +579,47 @@ TEST_F(TallymanTest, WhatDoesNotFitIsLeftOutAndTold) {
   EXPECT_NE(report.find(Cols({L(4, "Team 1"), L(42, "Team 2")}) + "\r\n"), std::string::npos);
   // The outfield slots of the two left-out picks are empty and score 0.
   EXPECT_NE(report.find(Cols({L(1, "OF"), R(32, "0"), R(70, "0")}) + "\r\n"), std::string::npos);
+}
+
+TEST_F(TallymanTest, ADraftOfTwentyTeamsShowsTheFirstSixteen) {
+  // Forty outfielders; record k scores k points.
+  std::vector<std::string> names;
+  for (int k = 1; k <= 40; ++k) names.push_back("Field " + std::to_string(k));
+  std::vector<Player> players;
+  for (int k = 1; k <= 40; ++k) {
+    players.push_back({names[static_cast<std::size_t>(k - 1)].c_str(), 8, {}, k, 1, 0});
+  }
+  t.dir.Put("MASTER.S90", Master(players));
+  // Two serpentine rounds of twenty: round 2 runs from team 20 (pick 21)
+  // down to team 1 (pick 40), so team t owns records t and 41 - t.
+  t.dir.Put("BIG.90B", Draft("20S 20000000000000000 0 0 0 0 0 0 0 2", Picks(1, 40)));
+  BothLeaguesAndDraft("BIG");
+  t.term.Type("x");  // after the note
+  Item(1);
+  t.term.Type("n");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  EXPECT_TRUE(t.term.Seen(
+      18, "Teams 17 to 20 of this draft are left out: the reports show 16 teams at most"));
+  const std::string report = t.dir.Get("TEAMS.TXT");
+  // The fourth band is the last one and holds teams 13 to 16.
+  EXPECT_TRUE(report.ends_with(File({
+      Cols({L(4, "Owner 13"), L(23, "Owner 14"), L(42, "Owner 15"), L(61, "Owner 16")}),
+      kSeparator,
+      Cols({L(1, "OF"), L(4, "Field 13"), R(20, "13"), L(23, "Field 14"), R(39, "14"),
+            L(42, "Field 15"), R(58, "15"), L(61, "Field 16"), R(77, "16")}),
+      Cols({L(4, "Field 28"), R(20, "28"), L(23, "Field 27"), R(39, "27"), L(42, "Field 26"),
+            R(58, "26"), L(61, "Field 25"), R(77, "25")}),
+      kSeparator,
+      Cols({L(1, "TOTAL SCORE"), R(20, "41"), R(39, "41"), R(58, "41"), R(77, "41")}),
+      kSeparator,
+  }))) << report;
+  EXPECT_EQ(report.find("Owner 17"), std::string::npos);
+  for (int k = 17; k <= 24; ++k) {
+    EXPECT_EQ(report.find("Field " + std::to_string(k)), std::string::npos) << k;
+  }
 }
 
 TEST_F(TallymanTest, ANationalLeagueDraftReadsItsOwnFiles) {
