@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,7 +36,7 @@ Placed R(int last_column, std::string text) {
   const int column = last_column - static_cast<int>(text.size()) + 1;
   return {column, std::move(text)};
 }
-std::string Cols(std::initializer_list<Placed> texts) {
+std::string Cols(const std::vector<Placed>& texts) {
   std::string line;
   for (const Placed& p : texts) {
     const std::size_t at = static_cast<std::size_t>(p.column - 1);
@@ -272,6 +273,127 @@ TEST_F(TallymanTest, TeamScoresOfSixteenTeamsInFourBands) {
   EXPECT_EQ(t.dir.Get("TEAMS.TXT"), File(expected));
   // Sixteen teams are no contest: the scores are totalled from the owners.
   EXPECT_TRUE(Shown(2, "Calculating Fantasy Team Scores"));
+}
+
+// A league of `teams` teams drafted over `rounds` rounds of which only the
+// first two show: team t takes record t, a starting pitcher of 100 + t
+// points, then record teams + t, an outfielder of 200 + t. Every later pick
+// names record 2 x teams + 1, a player of no position who scores nothing
+// and is listed nowhere. The header has one place for each of the two.
+std::string LeagueMaster(int teams) {
+  std::vector<std::string> names;
+  for (const char* kind : {"Arm%02d, Starting Guy", "Bat%02d, Outfielder Al"}) {
+    for (int team = 1; team <= teams; ++team) {
+      char name[24];
+      std::snprintf(name, sizeof name, kind, team);
+      names.push_back(name);
+    }
+  }
+  std::vector<Player> players;
+  for (int team = 1; team <= teams; ++team) {
+    players.push_back({names[static_cast<std::size_t>(team - 1)].c_str(), 1, {}, 100 + team, 1, 0});
+  }
+  for (int team = 1; team <= teams; ++team) {
+    players.push_back(
+        {names[static_cast<std::size_t>(teams + team - 1)].c_str(), 8, {}, 200 + team, 1, 0});
+  }
+  players.push_back({"Nobody, Anywhere", 0, {}, 0, 1, 0});
+  return Master(players);
+}
+std::string LeagueDraft(int teams, int rounds) {
+  std::vector<int> picks = Picks(1, 2 * teams);
+  picks.resize(static_cast<std::size_t>(teams * rounds), 2 * teams + 1);
+  char header[40];
+  std::snprintf(header, sizeof header, "%2dF%2d0000000000000000 1 0 0 0 0 0 0 1", teams, rounds);
+  return Draft(header, picks);
+}
+
+/// Where the column table puts one team of a band: its name column, the
+/// last column of its figures (the points column + 4), and the team.
+struct Slot {
+  int name_column;
+  int figures_end;
+  int team;
+};
+
+/// The lines of one band of that league; the players' names, cut to the
+/// band's name width, end in `pitcher` and `fielder` after "Arm01" or "Bat01".
+std::vector<std::string> LeagueBand(const std::vector<Slot>& slots, const std::string& pitcher,
+                                    const std::string& fielder) {
+  std::vector<Placed> owners, pitchers{L(1, "SP")}, fielders{L(1, "OF")},
+      totals{L(1, "TOTAL SCORE")};
+  for (const Slot& s : slots) {
+    char two[3];
+    std::snprintf(two, sizeof two, "%02d", s.team);
+    owners.push_back(L(s.name_column, "Owner " + std::to_string(s.team)));
+    pitchers.push_back(L(s.name_column, "Arm" + std::string(two) + pitcher));
+    pitchers.push_back(R(s.figures_end, std::to_string(100 + s.team)));
+    fielders.push_back(L(s.name_column, "Bat" + std::string(two) + fielder));
+    fielders.push_back(R(s.figures_end, std::to_string(200 + s.team)));
+    totals.push_back(R(s.figures_end, std::to_string(300 + 2 * s.team)));
+  }
+  return {Cols(owners), kSeparator,   Cols(pitchers), Cols(fielders),
+          kSeparator,   Cols(totals), kSeparator};
+}
+
+TEST_F(TallymanTest, TeamScoresInBandsAndBlocksByTeamCountAndRounds) {
+  const std::vector<std::string> header = {"", kBothLeagues, kCommissioner, kTeamTitle, ""};
+  // Bands of two and of three teams with names cut to 16 characters, and of
+  // four with names cut to 11, from team a on.
+  auto two = [](int a) {
+    return LeagueBand({{4, 25, a}, {28, 49, a + 1}}, ", Starting ", ", Outfielde");
+  };
+  auto three = [](int a) {
+    return LeagueBand({{4, 25, a}, {28, 49, a + 1}, {52, 73, a + 2}}, ", Starting ", ", Outfielde");
+  };
+  auto four = [](int a) {
+    return LeagueBand({{4, 20, a}, {23, 39, a + 1}, {42, 58, a + 2}, {61, 77, a + 3}}, ", Star",
+                      ", Outf");
+  };
+  struct Row {
+    const char* name;
+    int teams, rounds;
+    // A block starts with a page header; in a file it follows the block
+    // before without a form feed while that one was short.
+    std::vector<std::vector<std::string>> parts;
+  } rows[] = {
+      {"four teams, 60 rounds: a block for each band of two",
+       4,
+       60,
+       {header, two(1), header, two(3)}},
+      {"six teams, 25 rounds: two bands of three still fit a block",
+       6,
+       25,
+       {header, three(1), three(4)}},
+      {"six teams, 26 rounds: a block for each band", 6, 26, {header, three(1), header, three(4)}},
+      {"twelve teams, 15 rounds: one block of three bands",
+       12,
+       15,
+       {header, four(1), four(5), four(9)}},
+      {"twelve teams, 16 rounds: two blocks of two bands, the second with only one",
+       12,
+       16,
+       {header, four(1), four(5), header, four(9)}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing::BasicTestMachine<FrameTerminal> run;
+    run.dir.Put("MYPOOL.CRL", t.dir.Get("MYPOOL.CRL"));
+    run.dir.Put("BASEBALL.TEM", t.dir.Get("BASEBALL.TEM"));
+    run.dir.Put("MASTER.S90", LeagueMaster(row.teams));
+    run.dir.Put("LEAGUE.90B", LeagueDraft(row.teams, row.rounds));
+    run.term.Press({kDown, kDown, kSpace});
+    run.term.Type("LEAGUE\r");
+    run.term.Press(kSpace);
+    run.term.Type("nfTEAMS.TXT\r");
+    run.term.Type("x");
+    run.term.Press(kEsc);
+    RunTallyman(run.m, "MYPOOL.CRL");
+    EXPECT_EQ(run.term.pending(), 0u);
+    std::vector<std::string> expected;
+    for (const auto& part : row.parts) expected.insert(expected.end(), part.begin(), part.end());
+    EXPECT_EQ(run.dir.Get("TEAMS.TXT"), File(expected));
+  }
 }
 
 TEST_F(TallymanTest, TeamScoresOfThreeTeamsWithOwnerNames) {
