@@ -1,12 +1,14 @@
 #include "tallyman/draft_reading.h"
 
+#include <algorithm>
+
 #include "common/number_text.h"
 
 namespace zolp {
 namespace {
 
 bool UsableTeamCount(int teams) {
-  return teams >= 1 && teams <= kMaxReportTeams;
+  return teams >= 1;
 }
 
 }  // namespace
@@ -14,6 +16,10 @@ bool UsableTeamCount(int teams) {
 int DraftContents::RoundsDrafted() const {
   if (!UsableTeamCount(header.teams) || lines < 1) return 0;
   return RoundsCompleted(lines - 1, header.teams);
+}
+
+int DraftContents::ReportedTeams() const {
+  return std::clamp(header.teams, 0, kMaxReportTeams);
 }
 
 void ReadDraftLine(DraftContents& draft, std::string_view line,
@@ -27,6 +33,7 @@ void ReadDraftLine(DraftContents& draft, std::string_view line,
   if (!UsableTeamCount(teams)) return;
   const PickPlace place = PlaceOfPick(draft.lines - 1, teams, draft.header.order_code);
   draft.last_round = place.round;
+  if (place.team > kMaxReportTeams) return;
   const int record = ParsePickLine(line).entry;
   if (record < 1 || record > kMaxRecordNumber) {
     ++draft.picks_outside;
@@ -58,7 +65,7 @@ std::string RefusalText(DraftVerdict verdict, const DraftContents& draft,
   const std::string name(file_name);
   switch (verdict) {
     case DraftVerdict::kBadTeamCount:
-      return name + " is not a draft of 1 to 16 teams - please try again";
+      return name + " does not say how many teams it has - please try again";
     case DraftVerdict::kBadRounds:
       return name + " is not a draft of 1 to 60 rounds - please try again";
     case DraftVerdict::kBadOrder:

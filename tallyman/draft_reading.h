@@ -8,11 +8,14 @@
 // to team 1. Columns 1-4 hold the player's record number in the data base.
 //
 // Only a draft that can be reported is used:
-//   - its header names 1 to 16 teams and 1 to 60 planned rounds, and, once
-//     a round is drafted, order F or S;
+//   - its header names at least one team and 1 to 60 planned rounds, and,
+//     once a round is drafted, order F or S;
 //   - either no round was drafted yet (then no player counts as drafted), or
 //     at least the planned rounds were.
-// A pick whose record number is outside 1-640 is left out and counted.
+// The reports show 16 teams at most. A header naming more is read with all
+// its teams, so that rounds and turns fall where they were drafted, but the
+// picks of the teams past the 16th are left out. A pick whose record number
+// is outside 1-640 is left out and counted.
 #pragma once
 
 #include <array>
@@ -28,14 +31,16 @@ inline constexpr int kMaxPlannedRounds = 60;
 
 struct DraftContents {
   DraftHeader header;
-  int lines = 0;       ///< lines of the file, the header included
-  int last_round = 0;  ///< the round of the last pick
-  Owners owner{};
-  int picks_outside = 0;  ///< picks whose record number is outside 1-640
+  int lines = 0;          ///< lines of the file, the header included
+  int last_round = 0;     ///< the round of the last pick
+  Owners owner{};         ///< teams 1-16 only
+  int picks_outside = 0;  ///< picks of teams 1-16 whose record number is outside 1-640
 
-  /// Whole rounds of picks: (lines - 1) / teams; 0 while the team count is
-  /// no usable one.
+  /// Whole rounds of picks: (lines - 1) / teams, all the header's teams
+  /// counted; 0 while the team count is no usable one.
   int RoundsDrafted() const;
+  /// The teams the reports show: the header's, 16 at most.
+  int ReportedTeams() const;
 };
 
 /// Takes the next line of a draft file: the first is the header (whose
@@ -46,7 +51,7 @@ void ReadDraftLine(DraftContents& draft, std::string_view line,
 
 enum class DraftVerdict {
   kUsable,        ///< reports can be made
-  kBadTeamCount,  ///< the header's team count is not 1-16
+  kBadTeamCount,  ///< the header gives no team count of 1 or more
   kBadRounds,     ///< the planned rounds are not 1-60
   kBadOrder,      ///< drafted rounds, but an order code other than F and S
   kIncomplete,    ///< some rounds drafted, fewer than planned

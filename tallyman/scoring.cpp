@@ -1,5 +1,7 @@
 #include "tallyman/scoring.h"
 
+#include <algorithm>
+
 namespace zolp {
 
 int CategoryPoints(int position, int category, int value) {
@@ -40,7 +42,7 @@ const ScoredPlayer* Tally::TeamPlayer(int team, int position, int g) const {
 }
 
 void StartTally(Tally& tally, int teams, const Owners& owner) {
-  tally.teams = teams;
+  tally.teams = std::clamp(teams, 0, kMaxReportTeams);
   tally.owner = owner;
   tally.position_count.fill(0);
   for (auto& counts : tally.team_count) counts.fill(0);

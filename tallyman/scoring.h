@@ -86,7 +86,8 @@ struct Tally {
   const ScoredPlayer* TeamPlayer(int team, int position, int g) const;
 };
 
-/// Starts a tally of `teams` teams owning the records as `owner` says.
+/// Starts a tally of `teams` teams (16 at most are kept) owning the records
+/// as `owner` says.
 void StartTally(Tally& tally, int teams, const Owners& owner);
 /// Scores record `record_number` (its line in the data base) when it is
 /// drafted; every line read counts in records_read.

@@ -189,7 +189,7 @@ bool LoadPlayers(Tallyman& tm) {
   s.SetAttr(kNormal);
   s.Print("Reading the" + NumberText(static_cast<long>(count)) + " player data base: ");
   Tally& tally = *tm.tally;
-  StartTally(tally, tm.draft.header.teams, tm.draft.owner);
+  StartTally(tally, tm.draft.ReportedTeams(), tm.draft.owner);
   LineReader lines = ui.m.files.OpenLines(kPlayerBaseName);
   int n = 0;
   for (std::string line; lines.Next(line);) {
@@ -268,6 +268,14 @@ HandOverRequest Run(Tallyman& tm) {
 std::vector<std::string> LeftOutNotes(const Tallyman& tm) {
   std::vector<std::string> notes;
   const Tally& tally = *tm.tally;
+  if (const int teams = tm.draft.header.teams; teams > kMaxReportTeams) {
+    const std::string first = std::to_string(kMaxReportTeams + 1);
+    notes.push_back(
+        (teams == kMaxReportTeams + 1
+             ? "Team " + first + " of this draft is left out"
+             : "Teams " + first + " to " + std::to_string(teams) + " of this draft are left out") +
+        ": the reports show 16 teams at most");
+  }
   if (tm.picks_left_out > 0) {
     notes.push_back(Count(tm.picks_left_out, "pick", "picks") +
                     " of the draft named no player of MASTER.S90: left out");

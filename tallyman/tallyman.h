@@ -8,7 +8,7 @@
 // the owner-name file NAME.FZA / NAME.FZN / NAME.FZB of a draft NAME.90A /
 // .90N / .90B, when there is one: a plain text file the user prepares, line
 // n holding the name of fantasy team n. Only a line's first 14 characters
-// are used, and only the first 16 lines (there are at most 16 teams); a team
+// are used, and only the first 16 lines (the reports show 16 teams at most); a team
 // without a line keeps its name "Owner n". In a draft of the user against
 // the computer the teams are the user's team and "Quimboes", whatever the
 // file says.

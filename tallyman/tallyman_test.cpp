@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,7 +36,7 @@ Placed R(int last_column, std::string text) {
   const int column = last_column - static_cast<int>(text.size()) + 1;
   return {column, std::move(text)};
 }
-std::string Cols(std::initializer_list<Placed> texts) {
+std::string Cols(const std::vector<Placed>& texts) {
   std::string line;
   for (const Placed& p : texts) {
     const std::size_t at = static_cast<std::size_t>(p.column - 1);
@@ -274,6 +275,127 @@ TEST_F(TallymanTest, TeamScoresOfSixteenTeamsInFourBands) {
   EXPECT_TRUE(Shown(2, "Calculating Fantasy Team Scores"));
 }
 
+// A league of `teams` teams drafted over `rounds` rounds of which only the
+// first two show: team t takes record t, a starting pitcher of 100 + t
+// points, then record teams + t, an outfielder of 200 + t. Every later pick
+// names record 2 x teams + 1, a player of no position who scores nothing
+// and is listed nowhere. The header has one place for each of the two.
+std::string LeagueMaster(int teams) {
+  std::vector<std::string> names;
+  for (const char* kind : {"Arm%02d, Starting Guy", "Bat%02d, Outfielder Al"}) {
+    for (int team = 1; team <= teams; ++team) {
+      char name[24];
+      std::snprintf(name, sizeof name, kind, team);
+      names.push_back(name);
+    }
+  }
+  std::vector<Player> players;
+  for (int team = 1; team <= teams; ++team) {
+    players.push_back({names[static_cast<std::size_t>(team - 1)].c_str(), 1, {}, 100 + team, 1, 0});
+  }
+  for (int team = 1; team <= teams; ++team) {
+    players.push_back(
+        {names[static_cast<std::size_t>(teams + team - 1)].c_str(), 8, {}, 200 + team, 1, 0});
+  }
+  players.push_back({"Nobody, Anywhere", 0, {}, 0, 1, 0});
+  return Master(players);
+}
+std::string LeagueDraft(int teams, int rounds) {
+  std::vector<int> picks = Picks(1, 2 * teams);
+  picks.resize(static_cast<std::size_t>(teams * rounds), 2 * teams + 1);
+  char header[40];
+  std::snprintf(header, sizeof header, "%2dF%2d0000000000000000 1 0 0 0 0 0 0 1", teams, rounds);
+  return Draft(header, picks);
+}
+
+/// Where the column table puts one team of a band: its name column, the
+/// last column of its figures (the points column + 4), and the team.
+struct Slot {
+  int name_column;
+  int figures_end;
+  int team;
+};
+
+/// The lines of one band of that league; the players' names, cut to the
+/// band's name width, end in `pitcher` and `fielder` after "Arm01" or "Bat01".
+std::vector<std::string> LeagueBand(const std::vector<Slot>& slots, const std::string& pitcher,
+                                    const std::string& fielder) {
+  std::vector<Placed> owners, pitchers{L(1, "SP")}, fielders{L(1, "OF")},
+      totals{L(1, "TOTAL SCORE")};
+  for (const Slot& s : slots) {
+    char two[3];
+    std::snprintf(two, sizeof two, "%02d", s.team);
+    owners.push_back(L(s.name_column, "Owner " + std::to_string(s.team)));
+    pitchers.push_back(L(s.name_column, "Arm" + std::string(two) + pitcher));
+    pitchers.push_back(R(s.figures_end, std::to_string(100 + s.team)));
+    fielders.push_back(L(s.name_column, "Bat" + std::string(two) + fielder));
+    fielders.push_back(R(s.figures_end, std::to_string(200 + s.team)));
+    totals.push_back(R(s.figures_end, std::to_string(300 + 2 * s.team)));
+  }
+  return {Cols(owners), kSeparator,   Cols(pitchers), Cols(fielders),
+          kSeparator,   Cols(totals), kSeparator};
+}
+
+TEST_F(TallymanTest, TeamScoresInBandsAndBlocksByTeamCountAndRounds) {
+  const std::vector<std::string> header = {"", kBothLeagues, kCommissioner, kTeamTitle, ""};
+  // Bands of two and of three teams with names cut to 16 characters, and of
+  // four with names cut to 11, from team a on.
+  auto two = [](int a) {
+    return LeagueBand({{4, 25, a}, {28, 49, a + 1}}, ", Starting ", ", Outfielde");
+  };
+  auto three = [](int a) {
+    return LeagueBand({{4, 25, a}, {28, 49, a + 1}, {52, 73, a + 2}}, ", Starting ", ", Outfielde");
+  };
+  auto four = [](int a) {
+    return LeagueBand({{4, 20, a}, {23, 39, a + 1}, {42, 58, a + 2}, {61, 77, a + 3}}, ", Star",
+                      ", Outf");
+  };
+  struct Row {
+    const char* name;
+    int teams, rounds;
+    // A block starts with a page header; in a file it follows the block
+    // before without a form feed while that one was short.
+    std::vector<std::vector<std::string>> parts;
+  } rows[] = {
+      {"four teams, 60 rounds: a block for each band of two",
+       4,
+       60,
+       {header, two(1), header, two(3)}},
+      {"six teams, 25 rounds: two bands of three still fit a block",
+       6,
+       25,
+       {header, three(1), three(4)}},
+      {"six teams, 26 rounds: a block for each band", 6, 26, {header, three(1), header, three(4)}},
+      {"twelve teams, 15 rounds: one block of three bands",
+       12,
+       15,
+       {header, four(1), four(5), four(9)}},
+      {"twelve teams, 16 rounds: two blocks of two bands, the second with only one",
+       12,
+       16,
+       {header, four(1), four(5), header, four(9)}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing::BasicTestMachine<FrameTerminal> run;
+    run.dir.Put("MYPOOL.CRL", t.dir.Get("MYPOOL.CRL"));
+    run.dir.Put("BASEBALL.TEM", t.dir.Get("BASEBALL.TEM"));
+    run.dir.Put("MASTER.S90", LeagueMaster(row.teams));
+    run.dir.Put("LEAGUE.90B", LeagueDraft(row.teams, row.rounds));
+    run.term.Press({kDown, kDown, kSpace});
+    run.term.Type("LEAGUE\r");
+    run.term.Press(kSpace);
+    run.term.Type("nfTEAMS.TXT\r");
+    run.term.Type("x");
+    run.term.Press(kEsc);
+    RunTallyman(run.m, "MYPOOL.CRL");
+    EXPECT_EQ(run.term.pending(), 0u);
+    std::vector<std::string> expected;
+    for (const auto& part : row.parts) expected.insert(expected.end(), part.begin(), part.end());
+    EXPECT_EQ(run.dir.Get("TEAMS.TXT"), File(expected));
+  }
+}
+
 TEST_F(TallymanTest, TeamScoresOfThreeTeamsWithOwnerNames) {
   t.dir.Put("MASTER.S90", Master({{"Deep, Drive", 8, {}, 100, 1, 0},
                                   {"Warning, Track", 8, {}, 200, 1, 0},
@@ -437,13 +559,13 @@ TEST_F(TallymanTest, RankingByStolenBasesSharesRanksAndNumbersThePage) {
 TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
   // 4 teams and 59 rounds of picks, 60 planned.
   t.dir.Put("SHORT.90B", Draft(" 4F600000000000000000" + kOnePerPosition, Picks(1, 4 * 59)));
-  t.dir.Put("BIG.90B", Draft("17F600000000000000000", Picks(1, 17)));
+  t.dir.Put("LONG.90B", Draft(" 2F610000000000000000", Picks(1, 122)));
   t.dir.Put("NOTEAMS.90B", Draft("  F600000000000000000", Picks(1, 4)));
   t.term.Press({kDown, kDown, kSpace});
   t.term.Type("\r");         // an empty name beeps
   t.term.Type("NOPE\r");     // no such draft
   t.term.Type("SHORT\r");    // 59 of 60 rounds
-  t.term.Type("BIG\r");      // 17 teams
+  t.term.Type("LONG\r");     // 61 rounds planned
   t.term.Type("NOTEAMS\r");  // no team count
   t.term.Press(kEsc);        // back to the league menu
   t.term.Press(kSpace);      // American League: no .90A draft
@@ -452,7 +574,7 @@ TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
   HandOverRequest next = Run();
   EXPECT_EQ(next.program, "HOMEBASE");
   EXPECT_EQ(t.term.beeps(), 1);
-  EXPECT_TRUE(t.term.Seen(1, "BIG     .90B    JUNE    .90B    NOTEAMS .90B    SHORT   .90B"));
+  EXPECT_TRUE(t.term.Seen(1, "JUNE    .90B    LONG    .90B    NOTEAMS .90B    SHORT   .90B"));
   EXPECT_TRUE(
       t.term.Seen(24, "Enter a filename for this particular draft of 8 characters or less"));
   EXPECT_TRUE(
@@ -460,8 +582,8 @@ TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
   for (const char* notice : {
            "No draft named NOPE.90B exists on this diskette - please try again",
            "This draft had only 59 rounds drafted out of 60 - please try again",
-           "BIG.90B is not a draft of 1 to 16 teams - please try again",
-           "NOTEAMS.90B is not a draft of 1 to 16 teams - please try again",
+           "LONG.90B is not a draft of 1 to 60 rounds - please try again",
+           "NOTEAMS.90B does not say how many teams it has - please try again",
        }) {
     SCOPED_TRACE(notice);
     EXPECT_TRUE(t.term.Seen(18, notice));
@@ -472,7 +594,8 @@ TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
   EXPECT_TRUE(
       t.term.Seen(24, "Pick the League by moving the pointer and selecting with the space bar"));
   // Nothing was written: the drafts are as they were.
-  EXPECT_EQ(t.dir.Get("BIG.90B"), Draft("17F600000000000000000", Picks(1, 17)));
+  EXPECT_EQ(t.dir.Get("LONG.90B"), Draft(" 2F610000000000000000", Picks(1, 122)));
+  EXPECT_EQ(t.dir.Get("NOTEAMS.90B"), Draft("  F600000000000000000", Picks(1, 4)));
 }
 
 TEST_F(TallymanTest, TheSetupFileHandedOverOrTyped) {
@@ -578,6 +701,47 @@ TEST_F(TallymanTest, WhatDoesNotFitIsLeftOutAndTold) {
   EXPECT_NE(report.find(Cols({L(4, "Team 1"), L(42, "Team 2")}) + "\r\n"), std::string::npos);
   // The outfield slots of the two left-out picks are empty and score 0.
   EXPECT_NE(report.find(Cols({L(1, "OF"), R(32, "0"), R(70, "0")}) + "\r\n"), std::string::npos);
+}
+
+TEST_F(TallymanTest, ADraftOfTwentyTeamsShowsTheFirstSixteen) {
+  // Forty outfielders; record k scores k points.
+  std::vector<std::string> names;
+  for (int k = 1; k <= 40; ++k) names.push_back("Field " + std::to_string(k));
+  std::vector<Player> players;
+  for (int k = 1; k <= 40; ++k) {
+    players.push_back({names[static_cast<std::size_t>(k - 1)].c_str(), 8, {}, k, 1, 0});
+  }
+  t.dir.Put("MASTER.S90", Master(players));
+  // Two serpentine rounds of twenty: round 2 runs from team 20 (pick 21)
+  // down to team 1 (pick 40), so team t owns records t and 41 - t.
+  t.dir.Put("BIG.90B", Draft("20S 20000000000000000 0 0 0 0 0 0 0 2", Picks(1, 40)));
+  BothLeaguesAndDraft("BIG");
+  t.term.Type("x");  // after the note
+  Item(1);
+  t.term.Type("n");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  EXPECT_TRUE(t.term.Seen(
+      18, "Teams 17 to 20 of this draft are left out: the reports show 16 teams at most"));
+  const std::string report = t.dir.Get("TEAMS.TXT");
+  // The fourth band is the last one and holds teams 13 to 16.
+  EXPECT_TRUE(report.ends_with(File({
+      Cols({L(4, "Owner 13"), L(23, "Owner 14"), L(42, "Owner 15"), L(61, "Owner 16")}),
+      kSeparator,
+      Cols({L(1, "OF"), L(4, "Field 13"), R(20, "13"), L(23, "Field 14"), R(39, "14"),
+            L(42, "Field 15"), R(58, "15"), L(61, "Field 16"), R(77, "16")}),
+      Cols({L(4, "Field 28"), R(20, "28"), L(23, "Field 27"), R(39, "27"), L(42, "Field 26"),
+            R(58, "26"), L(61, "Field 25"), R(77, "25")}),
+      kSeparator,
+      Cols({L(1, "TOTAL SCORE"), R(20, "41"), R(39, "41"), R(58, "41"), R(77, "41")}),
+      kSeparator,
+  }))) << report;
+  EXPECT_EQ(report.find("Owner 17"), std::string::npos);
+  for (int k = 17; k <= 24; ++k) {
+    EXPECT_EQ(report.find("Field " + std::to_string(k)), std::string::npos) << k;
+  }
 }
 
 TEST_F(TallymanTest, ANationalLeagueDraftReadsItsOwnFiles) {
