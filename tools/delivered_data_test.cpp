@@ -142,7 +142,8 @@ TEST(DeliveredDataTest, PlayerDataBaseHoldsThe1989Season) {
 
 // The relievers kept are those with most games pitched, so the closers, who
 // record fewer outs than the long relievers, are in: the ten with most saves
-// in 1989.
+// in 1989. A pitcher with 20 saves is kept whatever his games: Todd Worrell,
+// 20 saves in 47 games, fewer than the 70 relievers with most games.
 TEST(DeliveredDataTest, TheSaveLeadersAreAmongTheRelievers) {
   auto base = std::make_unique<PlayerBase>();
   ReadPlayerBase(Delivered("MASTER.S90"), *base);
@@ -153,7 +154,7 @@ TEST(DeliveredDataTest, TheSaveLeadersAreAmongTheRelievers) {
       {"Davis, Mark", 44},    {"Russell, Jeff", 38},     {"Williams, Mitch", 36},
       {"Thigpen, Bobby", 34}, {"Eckersley, Dennis", 33}, {"Plesac, Dan", 33},
       {"Schooler, Mike", 33}, {"Franco, John", 32},      {"Jones, Doug", 32},
-      {"Reardon, Jeff", 31},
+      {"Reardon, Jeff", 31},  {"Worrell, Todd", 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

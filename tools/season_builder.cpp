@@ -1,6 +1,7 @@
 #include "tools/season_builder.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string_view>
@@ -261,6 +262,11 @@ bool MorePlayingTime(const SeasonPlayer& a, const SeasonPlayer& b) {
   return std::tie(b.playing_time, b_next, a.id) < std::tie(a.playing_time, a_next, b.id);
 }
 
+// A pitcher the quota cut never leaves out.
+bool IsCloser(const SeasonPlayer& p, const BuildRules& rules) {
+  return p.position <= 2 && p.saves >= rules.closer_saves;
+}
+
 // Ranks a position's players by points, best first.
 bool BetterScore(const SeasonPlayer* a, const SeasonPlayer* b) {
   return std::tie(b->points, b->playing_time, a->id) < std::tie(a->points, a->playing_time, b->id);
@@ -366,8 +372,11 @@ SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
   for (int pos = 1; pos <= 8; ++pos) {
     auto& list = by_position[static_cast<std::size_t>(pos)];
     std::sort(list.begin(), list.end(), MorePlayingTime);
-    if (list.size() > static_cast<std::size_t>(rules.quota[pos])) {
-      list.resize(static_cast<std::size_t>(std::max(0, rules.quota[pos])));
+    auto quota = static_cast<std::size_t>(std::max(0, rules.quota[pos]));
+    if (list.size() > quota) {
+      auto cut = std::remove_if(list.begin() + static_cast<std::ptrdiff_t>(quota), list.end(),
+                                [&rules](const SeasonPlayer& p) { return !IsCloser(p, rules); });
+      list.erase(cut, list.end());
     }
   }
   std::vector<SeasonPlayer*> chosen;

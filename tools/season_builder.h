@@ -15,7 +15,8 @@
 //     number;
 //   - chosen by playing time, the most first, up to the position's quota:
 //     outs recorded for starters, games pitched for relievers (ties by
-//     outs), at bats for hitters;
+//     outs), at bats for hitters; a pitcher with 20 saves or more is kept
+//     beyond the quota, so that no real closer is missing;
 //   - name "Last, First" in code page 437, cut to 20 characters, its first
 //     letter a capital ("De los Santos, Luis"); players who would show the
 //     same name get the last two digits of their birth year after it
@@ -61,6 +62,10 @@ struct BuildRules {
   /// Players kept per data-base position 1-8 (several times the 20 SP, 10
   /// RP, 10 C, 10 of each infield position and 40 OF that two teams need).
   std::array<int, 9> quota = {0, 100, 70, 45, 40, 40, 40, 40, 185};
+  /// A pitcher with at least this many saves is kept beyond his position's
+  /// quota: a closer who missed weeks pitched in fewer games than many setup
+  /// men, yet he is the one an owner drafts for saves.
+  int closer_saves = 20;
   /// Pitchers: points per win, per save, per strikeout; ERA points (one per
   /// .01 below 6.00) need at least this many outs or appearances.
   int win_points = 10, save_points = 5;

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "pickshop/gamedata/player_base.h"
 #include "pickshop/gamedata/team_file.h"
+#include "tools/csv.h"
 
 namespace zolp::databank {
 namespace {
@@ -189,40 +193,136 @@ TEST(SeasonBuilderTest, FilesReadBackThroughTheSuitesReaders) {
   }
 }
 
-// The fixture with two more relievers: a long man with fewer games but more
-// outs than games01, and one with as many games as games01 and more outs.
-SourceFiles FixtureWithMoreRelievers() {
+// The fixture with more pitchers. Relievers by games and outs: sameg01 25
+// and 150, games01 25 and 120 (20 saves), tieg01 25 and 100, longman1 22
+// and 300, setup19 20 and 66 (19 saves), closer01 18 and 57 (20 saves),
+// unqual01 15 and 90. Starters by outs: qualpi01 600, swing01 300 (20 saves
+// in his 15 games out of the bullpen).
+SourceFiles FixtureWithMorePitchers() {
   SourceFiles source = Fixture();
-  source.people += "longman1,Long,Man\nsameg01,Same,Games\n";
+  source.people +=
+      "longman1,Long,Man\nsameg01,Same,Games\ntieg01,Tie,Games\nsetup19,Set,Up\n"
+      "closer01,Clo,Ser\nswing01,Swing,Man\n";
   source.pitching +=
       "longman1,1989,1,A09X,AL,4,4,22,0,1,300,40,60,3.60\n"
-      "sameg01,1989,1,A10X,AL,2,2,25,0,8,150,15,50,2.70\n";
+      "sameg01,1989,1,A10X,AL,2,2,25,0,8,150,15,50,2.70\n"
+      "tieg01,1989,1,A11X,AL,1,2,25,0,3,100,12,30,3.24\n"
+      "setup19,1989,1,N07X,NL,3,1,20,0,19,66,6,25,2.45\n"
+      "closer01,1989,1,N08X,NL,1,3,18,0,20,57,5,22,2.37\n"
+      "swing01,1989,1,N09X,NL,9,6,30,15,20,300,35,120,3.15\n";
   source.appearances +=
       "1989,A09X,AL,longman1,22,22,0,0,0,0,0,0,0,0,0,0\n"
-      "1989,A10X,AL,sameg01,25,25,0,0,0,0,0,0,0,0,0,0\n";
+      "1989,A10X,AL,sameg01,25,25,0,0,0,0,0,0,0,0,0,0\n"
+      "1989,A11X,AL,tieg01,25,25,0,0,0,0,0,0,0,0,0,0\n"
+      "1989,N07X,NL,setup19,20,20,0,0,0,0,0,0,0,0,0,0\n"
+      "1989,N08X,NL,closer01,18,18,0,0,0,0,0,0,0,0,0,0\n"
+      "1989,N09X,NL,swing01,30,30,0,0,0,0,0,0,0,0,0,0\n";
   return source;
 }
 
-TEST(SeasonBuilderTest, QuotasKeepTheMostPlayingTime) {
-  // Relievers: games01 25 games and 120 outs, sameg01 25 and 150, longman1
-  // 22 and 300, unqual01 15 and 90.
+TEST(SeasonBuilderTest, QuotasKeepTheMostPlayingTimeAndEveryCloser) {
   struct Case {
     const char* name;
     int position, quota;
     std::vector<std::string> kept, left_out;
   } cases[] = {
       {"outfielders by at bats", 8, 1, {"deeaich1"}, {"son01", "father01", "shortab1"}},
-      {"relievers by games, not outs", 2, 2, {"sameg01", "games01"}, {"longman1", "unqual01"}},
-      {"relievers of as many games by outs", 2, 1, {"sameg01"}, {"games01", "longman1"}},
-      {"every reliever within the quota", 2, 4, {"sameg01", "games01", "longman1", "unqual01"}, {}},
+      {"relievers by games, not outs",
+       2,
+       3,
+       {"sameg01", "games01", "tieg01"},
+       {"longman1", "setup19", "unqual01"}},
+      {"relievers of as many games by outs", 2, 2, {"sameg01", "games01"}, {"tieg01"}},
+      // 20 saves keep a reliever beyond the quota, 19 do not.
+      {"closers beyond the quota",
+       2,
+       0,
+       {"games01", "closer01"},
+       {"sameg01", "tieg01", "longman1", "setup19", "unqual01"}},
+      {"a starter with 20 saves", 1, 0, {"swing01"}, {"qualpi01"}},
+      {"every reliever within the quota",
+       2,
+       7,
+       {"sameg01", "games01", "tieg01", "longman1", "setup19", "closer01", "unqual01"},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BuildRules rules;
     rules.quota[static_cast<std::size_t>(c.position)] = c.quota;
-    auto players = ById(BuildSeason(FixtureWithMoreRelievers(), rules));
+    auto players = ById(BuildSeason(FixtureWithMorePitchers(), rules));
     for (const std::string& id : c.kept) EXPECT_EQ(players.count(id), 1u) << id;
     for (const std::string& id : c.left_out) EXPECT_EQ(players.count(id), 0u) << id;
+  }
+}
+
+// Seasons of the full tables in which the quotas alone left real closers
+// out: each of them and every other pitcher with 20 saves or more is in, and
+// nobody else joins or leaves the data base.
+TEST(SeasonBuilderTest, TheFullTablesKeepEveryPitcherWith20Saves) {
+  const std::filesystem::path dir = ZOLP_DATABANK_DIR;
+  if (!std::filesystem::exists(dir / "Batting.csv")) GTEST_SKIP() << "no full tables in " << dir;
+  SourceFiles tables;
+  std::string* members[] = {&tables.people, &tables.batting, &tables.pitching, &tables.appearances,
+                            &tables.teams};
+  for (std::size_t i = 0; i < kSourceFileNames.size(); ++i) {
+    std::ifstream in(dir / kSourceFileNames[i], std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    *members[i] = text.str();
+  }
+  // Saves by season and player, summed over his stints.
+  std::map<std::pair<int, std::string>, int> saves;
+  CsvTable pitching = ParseCsv(tables.pitching);
+  std::size_t year = pitching.Column("yearID", "Pitching.csv"),
+              id = pitching.Column("playerID", "Pitching.csv"),
+              sv = pitching.Column("SV", "Pitching.csv");
+  for (const auto& row : pitching.rows) {
+    saves[{std::stoi(row[year]), row[id]}] += row[sv].empty() ? 0 : std::stoi(row[sv]);
+  }
+
+  struct Case {
+    const char* name;
+    int season;
+    const char* id;
+    int saves, tier, price;
+  } cases[] = {
+      // 20 saves in 47 games; 70 relievers pitched in more.
+      {"1989, Todd Worrell", 1989, "worreto01", 20, 5, 1},
+      // 30 saves in 49 games.
+      {"1990, Mike Schooler", 1990, "schoomi01", 30, 2, 1},
+      // 32 saves in 49 games.
+      {"1991, Tom Henke", 1991, "henketo01", 32, 2, 1},
+      // 30 saves in 50 games and 651 points, above the replacement level.
+      {"1992, Steve Farr", 1992, "farrst01", 30, 1, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuildRules rules;
+    rules.season = c.season;
+    auto kept = ById(BuildSeason(tables, rules));
+    BuildRules quotas_alone = rules;
+    quotas_alone.closer_saves = 1000;
+    auto cut = ById(BuildSeason(tables, quotas_alone));
+
+    EXPECT_EQ(cut.count(c.id), 0u);
+    ASSERT_EQ(kept.count(c.id), 1u);
+    const SeasonPlayer& closer = kept[c.id];
+    EXPECT_EQ(closer.position, 2);
+    EXPECT_EQ(closer.saves, c.saves);
+    EXPECT_EQ(closer.tier, c.tier);
+    EXPECT_EQ(closer.price, c.price);
+    for (const auto& [key, season_saves] : saves) {
+      if (key.first == c.season && season_saves >= 20) {
+        EXPECT_EQ(kept.count(key.second), 1u) << key.second;
+      }
+    }
+    for (const auto& [player, p] : cut) EXPECT_EQ(kept.count(player), 1u) << player;
+    for (const auto& [player, p] : kept) {
+      if (cut.count(player) == 0) {
+        EXPECT_GE(p.saves, 20) << player;
+      }
+    }
   }
 }
 

@@ -40,10 +40,10 @@ class DataFilesTest : public testing::Test {
 };
 
 TEST_F(DataFilesTest, ReadsTheDeliveredFiles) {
-  EXPECT_EQ(CountPlayerRecords(files_), 560u);
+  EXPECT_EQ(CountPlayerRecords(files_), 561u);
   auto base = std::make_unique<PlayerBase>();
   ReadPlayerBase(files_, *base);
-  EXPECT_EQ(base->record_count, 560);
+  EXPECT_EQ(base->record_count, 561);
   TeamTable teams;
   ReadTeamFile(files_, LeagueChoice::kNational, teams);
   EXPECT_EQ(teams.teams_in_play, 12);

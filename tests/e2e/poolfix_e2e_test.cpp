@@ -81,7 +81,7 @@ void LeavePoolfix(TmuxSession& session, std::string_view key_bar) {
 TEST(Poolfix, ChangesToThreePlayersAreWrittenIntoTheirRecordsAndShownAfterARestart) {
   WorkDir work;
   const std::string delivered = ReadBytes(work.Find("MASTER.S90"));
-  ASSERT_EQ(delivered.size(), 560u * 82u) << "the delivered data base has changed";
+  ASSERT_EQ(delivered.size(), 561u * 82u) << "the delivered data base has changed";
   TmuxSession::Options options;
   options.command = {kHomebase, "SAMPLE.CRL"};
   options.work = &work;
@@ -172,10 +172,10 @@ TEST(Poolfix, ChangesToThreePlayersAreWrittenIntoTheirRecordsAndShownAfterAResta
     expected.replace(static_cast<std::size_t>(record - 1) * 82 + column - 1, text.size(), text);
   };
   put(1, 10, "1");      // Abbott, Jim: inactive
-  put(336, 6, "  25");  // Anderson, Dave: bid price 25
-  put(336, 10, "0");
-  put(376, 32, " 1");  // Abner, Shawn: team 1 (Baltimore)
-  put(376, 10, "0");
+  put(337, 6, "  25");  // Anderson, Dave: bid price 25
+  put(337, 10, "0");
+  put(377, 32, " 1");  // Abner, Shawn: team 1 (Baltimore)
+  put(377, 10, "0");
   const std::string now = ReadBytes(work.Find("MASTER.S90"));
   std::string differences;
   for (std::size_t i = 0; i < now.size() && i < expected.size(); ++i) {
