@@ -1,0 +1,248 @@
+#include "export/export_command.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "export/draft_csv.h"
+#include "pickshop/gamedata/draft_file.h"
+#include "pickshop/gamedata/player_record.h"
+
+namespace zolp {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = "usage: zolp-export [--dir DIR] [--output FILE] DRAFT";
+/// The header, the picks of 16 teams in 60 rounds, and one more line to
+/// tell that there are too many: a file of any size is read no further.
+constexpr int kMostDraftLines = 1 + kMaxTeams * kMostPlannedRounds + 1;
+constexpr std::string_view kExtensions[] = {".90B", ".90A", ".90N"};
+
+void PrintHelp(std::ostream& out) {
+  out << "zolp-export (ZOLP): writes a draft of the ZOLP fantasy-baseball draft suite as\n"
+         "comma-separated text (CSV), for a spreadsheet\n"
+      << kUsage
+      << "\n"
+         "\n"
+         "DRAFT is the name of a draft in the data folder, with its extension (JUNE.90B)\n"
+         "or without it (JUNE: the one of JUNE.90B, JUNE.90A and JUNE.90N that exists).\n"
+         "The draft and the player data base MASTER.S90 are read from the data folder,\n"
+         "for example: zolp-export --dir ~/.local/share/zolp JUNE > june.csv\n"
+         "\n"
+         "Options:\n"
+         "  --dir DIR          the data folder (default: the current folder)\n"
+         "  -o, --output FILE  write the CSV to FILE instead of the standard output\n"
+         "  --help             show this text and exit\n"
+         "  --version          show the version and exit\n"
+         "\n"
+         "One row per pick, after a header row: Pick, Round, Team, Player, Position, Real\n"
+         "team, ERA, Strikeouts, Wins, Saves, Average, Runs, Hits, RBI, Stolen bases,\n"
+         "Points, Bid price. Rows end with CR LF; text is UTF-8.\n"
+         "\n"
+         "Exit status: 0 the draft was written; 1 a file could not be read or written, or\n"
+         "is not a draft; 2 a wrong command line.\n";
+}
+
+struct Options {
+  std::string dir = ".";
+  std::optional<std::string> output;
+  std::optional<std::string> draft;
+};
+
+/// The file DRAFT stands for in the data folder, or the exit status after
+/// the message that tells why there is none.
+struct DraftChoice {
+  std::string file;
+  int status = kExportDone;
+};
+
+DraftChoice ChooseDraft(FileSystem& files, const std::string& draft, const std::string& dir,
+                        std::ostream& err) {
+  std::vector<std::string> candidates;
+  if (draft.find('.') != std::string::npos) {
+    candidates.push_back(draft);
+  } else {
+    for (std::string_view extension : kExtensions)
+      candidates.push_back(draft + std::string(extension));
+  }
+  std::vector<std::string> found;
+  try {
+    for (const std::string& name : candidates) {
+      if (files.Exists(name)) found.push_back(name);
+    }
+  } catch (const DosError& e) {
+    if (e.number == dos::kBadFileName) {
+      err << "zolp-export: " << draft
+          << " is not a draft name (up to 8 letters or digits, and .90B, .90A or .90N; name "
+             "its folder with --dir)\n";
+      return {"", kExportBadCommand};
+    }
+    err << "zolp-export: " << e.what() << "\n";
+    if (!e.hint.empty()) err << "zolp-export: " << e.hint << "\n";
+    return {"", kExportFailed};
+  }
+  if (found.empty()) {
+    err << "zolp-export: there is no draft " << candidates[0];
+    for (std::size_t i = 1; i < candidates.size(); ++i) {
+      err << (i + 1 == candidates.size() ? " or " : ", ") << candidates[i];
+    }
+    err << " in " << dir << "\n";
+    return {"", kExportFailed};
+  }
+  if (found.size() > 1) {
+    err << "zolp-export: " << draft << " names " << found.size() << " drafts (" << found[0];
+    for (std::size_t i = 1; i < found.size(); ++i) err << ", " << found[i];
+    err << "); give the one to export with its extension\n";
+    return {"", kExportFailed};
+  }
+  return {found[0], kExportDone};
+}
+
+std::vector<std::string> ReadDraft(FileSystem& files, const std::string& name) {
+  std::vector<std::string> lines;
+  LineReader reader = files.OpenLines(name);
+  std::string line;
+  while (static_cast<int>(lines.size()) < kMostDraftLines && reader.Next(line)) {
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
+/// Replaces (or creates) the file at `path` with `text`; the reason when
+/// that fails.
+std::optional<std::string> WriteFile(const fs::path& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return std::strerror(errno);
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  const int write_errno = errno;
+  if (std::fclose(file) != 0 || !written) return std::strerror(written ? errno : write_errno);
+  return std::nullopt;
+}
+
+/// Reads the command line into `options`; the exit status when the command
+/// ends here (help, version, a wrong command line).
+std::optional<int> ParseArguments(const std::vector<std::string>& args, Options& options,
+                                  std::ostream& out, std::ostream& err) {
+  bool options_done = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!options_done && arg.size() > 1 && arg[0] == '-') {
+      if (arg == "--") {
+        options_done = true;
+        continue;
+      }
+      if (arg == "--help" || arg == "-h") {
+        PrintHelp(out);
+        return kExportDone;
+      }
+      if (arg == "--version") {
+        out << "zolp-export (ZOLP) " << ZOLP_VERSION << "\n";
+        return kExportDone;
+      }
+      const std::size_t eq = arg.find('=');
+      const std::string option = arg.substr(0, eq);
+      std::string* target = option == "--dir"                        ? &options.dir
+                            : option == "--output" || option == "-o" ? &options.output.emplace()
+                                                                     : nullptr;
+      if (target == nullptr || (eq != std::string::npos && option == "-o")) {
+        err << "zolp-export: unknown option " << arg << "\n" << kUsage << " (or --help)\n";
+        return kExportBadCommand;
+      }
+      if (eq != std::string::npos) {
+        *target = arg.substr(eq + 1);
+      } else if (i + 1 < args.size()) {
+        *target = args[++i];
+      } else {
+        err << "zolp-export: " << option << " needs a value\n" << kUsage << " (or --help)\n";
+        return kExportBadCommand;
+      }
+      if (target->empty()) {
+        err << "zolp-export: " << option << " needs a value\n" << kUsage << " (or --help)\n";
+        return kExportBadCommand;
+      }
+      continue;
+    }
+    if (options.draft) {
+      err << "zolp-export: one draft at a time\n" << kUsage << " (or --help)\n";
+      return kExportBadCommand;
+    }
+    options.draft = arg;
+  }
+  if (!options.draft || options.draft->empty()) {
+    err << "zolp-export: name the draft to export\n" << kUsage << " (or --help)\n";
+    return kExportBadCommand;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const fs::path& current, const EnvLookup& env) {
+  Options options;
+  if (std::optional<int> status = ParseArguments(args, options, out, err)) return *status;
+
+  const fs::path dir = current / options.dir;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    err << "zolp-export: " << options.dir << " is not a folder\n";
+    return kExportFailed;
+  }
+  FileSystem files(dir, env);
+  const DraftChoice choice = ChooseDraft(files, *options.draft, options.dir, err);
+  if (choice.status != kExportDone) return choice.status;
+
+  std::vector<std::string> lines;
+  std::string player_base;
+  try {
+    lines = ReadDraft(files, choice.file);
+    if (std::optional<std::string> problem = DraftExportProblem(lines, choice.file)) {
+      err << "zolp-export: " << *problem << "\n";
+      return kExportFailed;
+    }
+    if (!files.Exists(kPlayerBaseName)) {
+      err << "zolp-export: the player data base " << kPlayerBaseName << " is not in " << options.dir
+          << "\n";
+      return kExportFailed;
+    }
+    player_base = files.ReadAll(kPlayerBaseName);
+  } catch (const DosError& e) {
+    err << "zolp-export: cannot read " << e.what() << "\n";
+    if (!e.hint.empty()) err << "zolp-export: " << e.hint << "\n";
+    return kExportFailed;
+  }
+
+  const DraftCsv csv = ExportDraftCsv(lines, player_base);
+  if (options.output) {
+    const fs::path path = current / *options.output;
+    if (SameFile(path, files.Resolve(choice.file)) ||
+        SameFile(path, files.Resolve(kPlayerBaseName))) {
+      err << "zolp-export: " << *options.output << " is the draft or the data base itself; name "
+          << "another file for the CSV\n";
+      return kExportBadCommand;
+    }
+    if (std::optional<std::string> why = WriteFile(path, csv.text)) {
+      err << "zolp-export: cannot write " << *options.output << ": " << *why << "\n";
+      return kExportFailed;
+    }
+  } else if (!out.write(csv.text.data(), static_cast<std::streamsize>(csv.text.size())).flush()) {
+    err << "zolp-export: cannot write the standard output\n";
+    return kExportFailed;
+  }
+  if (csv.without_statistics > 0) {
+    err << "zolp-export: " << csv.without_statistics
+        << (csv.without_statistics == 1 ? " pick names a player" : " picks name players")
+        << " that " << kPlayerBaseName << " does not hold; the statistics are left empty\n";
+  }
+  return kExportDone;
+}
+
+}  // namespace zolp

@@ -1,0 +1,177 @@
+#include "export/export_command.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "export/draft_csv.h"
+#include "export/export_fixture.h"
+#include "platform/test_machine.h"
+
+namespace zolp {
+namespace {
+
+using testing_export::DraftLines;
+using testing_export::FileContent;
+using testing_export::PlayerBaseContent;
+
+/// A folder holding data folders of every kind the command meets:
+///   pool/    MASTER.S90 and the draft JUNE.90B (finished, with a free agent)
+///   two/     MASTER.S90, JUNE.90A and JUNE.90B
+///   junk/    MASTER.S90 and a JUNE.90B that is no draft
+///   nobase/  JUNE.90B without a data base
+///   folder/  MASTER.S90 and a folder called JUNE.90B
+class ExportCommandTest : public ::testing::Test {
+ protected:
+  ExportCommandTest() {
+    const std::string draft = FileContent(DraftLines(2, 'S', 3, 6));
+    for (const char* dir : {"pool", "two", "junk", "nobase", "folder"}) {
+      std::filesystem::create_directory(temp_.path() / dir);
+    }
+    for (const char* dir : {"pool", "two", "junk", "folder"}) {
+      temp_.Put(std::string(dir) + "/MASTER.S90", PlayerBaseContent());
+    }
+    temp_.Put("pool/JUNE.90B", draft);
+    temp_.Put("two/JUNE.90B", draft);
+    temp_.Put("two/JUNE.90A", draft);
+    temp_.Put("nobase/JUNE.90B", draft);
+    temp_.Put("junk/JUNE.90B", "PK\x03\x04 not a draft\r\n");
+    std::filesystem::create_directory(temp_.path() / "folder" / "JUNE.90B");
+  }
+
+  int Run(const std::vector<std::string>& args) {
+    out_.str("");
+    err_.str("");
+    return RunExportCommand(args, out_, err_, temp_.path(),
+                            [](const std::string&) { return std::optional<std::string>(); });
+  }
+
+  testing::TempDir temp_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(ExportCommandTest, WritesTheDraftToTheOutputOrAFile) {
+  const std::string csv = ExportDraftCsv(DraftLines(2, 'S', 3, 6), PlayerBaseContent()).text;
+  const std::string note =
+      "zolp-export: 2 picks name players that MASTER.S90 does not hold; the statistics are left "
+      "empty\n";
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    std::string file;  ///< where the CSV goes; empty: the standard output
+  } rows[] = {
+      {"a name without its extension", {"--dir", "pool", "JUNE"}, ""},
+      {"a name in another case, with its extension", {"--dir=pool", "june.90b"}, ""},
+      {"to a file", {"-o", "june.csv", "--dir", "pool", "--", "JUNE"}, "june.csv"},
+      {"to a file that is replaced",
+       {"--output=pool/old.csv", "--dir", "pool", "JUNE"},
+       "pool/old.csv"},
+  };
+  temp_.Put("pool/old.csv", "an older export, longer than the new one would be ... " + csv);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_EQ(Run(row.args), kExportDone);
+    EXPECT_EQ(out_.str(), row.file.empty() ? csv : "");
+    if (!row.file.empty()) {
+      EXPECT_EQ(temp_.Get(row.file), csv);
+    }
+    EXPECT_EQ(err_.str(), note);
+  }
+}
+
+TEST_F(ExportCommandTest, FailuresAreToldInOneLineWithTheirExitStatus) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string message;  ///< the start of the first line of err
+  } rows[] = {
+      {"no draft of that name",
+       {"--dir", "pool", "JULY"},
+       kExportFailed,
+       "zolp-export: there is no draft JULY.90B, JULY.90A or JULY.90N in pool\n"},
+      {"no draft in the current folder",
+       {"JUNE.90B"},
+       kExportFailed,
+       "zolp-export: there is no draft JUNE.90B in .\n"},
+      {"two drafts of one name",
+       {"--dir", "two", "JUNE"},
+       kExportFailed,
+       "zolp-export: JUNE names 2 drafts (JUNE.90B, JUNE.90A); give the one to export with its "
+       "extension\n"},
+      {"a file that is no draft",
+       {"--dir", "junk", "-o", "junk.csv", "JUNE"},
+       kExportFailed,
+       "zolp-export: JUNE.90B is not a draft file: its first line does not name 2 to 16 teams\n"},
+      {"a folder under the draft's name",
+       {"--dir", "folder", "JUNE.90B"},
+       kExportFailed,
+       "zolp-export: there is no draft JUNE.90B in folder\n"},
+      {"no data base",
+       {"--dir", "nobase", "JUNE"},
+       kExportFailed,
+       "zolp-export: the player data base MASTER.S90 is not in nobase\n"},
+      {"no data folder",
+       {"--dir", "nowhere", "JUNE"},
+       kExportFailed,
+       "zolp-export: nowhere is not a folder\n"},
+      {"an output file that cannot be made",
+       {"--dir", "pool", "-o", "nowhere/june.csv", "JUNE"},
+       kExportFailed,
+       "zolp-export: cannot write nowhere/june.csv: No such file or directory\n"},
+      {"no draft named",
+       {"--dir", "pool"},
+       kExportBadCommand,
+       "zolp-export: name the draft to export\n"},
+      {"two drafts named",
+       {"--dir", "pool", "JUNE", "JULY"},
+       kExportBadCommand,
+       "zolp-export: one draft at a time\n"},
+      {"an unknown option",
+       {"--all", "JUNE"},
+       kExportBadCommand,
+       "zolp-export: unknown option --all\n"},
+      {"an option without its value",
+       {"JUNE", "--output"},
+       kExportBadCommand,
+       "zolp-export: --output needs a value\n"},
+      {"a path for a draft name",
+       {"pool/JUNE.90B"},
+       kExportBadCommand,
+       "zolp-export: pool/JUNE.90B is not a draft name"},
+      {"a name too long",
+       {"--dir", "pool", "NINECHARS"},
+       kExportBadCommand,
+       "zolp-export: NINECHARS is not a draft name"},
+      {"the CSV over the draft",
+       {"--dir", "pool", "-o", "pool/JUNE.90B", "JUNE"},
+       kExportBadCommand,
+       "zolp-export: pool/JUNE.90B is the draft or the data base itself"},
+  };
+  const std::string draft = temp_.Get("pool/JUNE.90B");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Run(row.args), row.status);
+    EXPECT_EQ(err_.str().substr(0, row.message.size()), row.message);
+    EXPECT_EQ(out_.str(), "");
+  }
+  EXPECT_EQ(temp_.Get("pool/JUNE.90B"), draft);
+  EXPECT_FALSE(temp_.Has("junk.csv"));
+}
+
+TEST_F(ExportCommandTest, TheCommandBesideTheProgramsWritesToItsStandardOutput) {
+  const std::string command = "cd '" + temp_.path().string() + "' && '" ZOLP_EXPORT_BINARY "'";
+  auto status = [](int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; };
+  ASSERT_EQ(status(std::system((command + " --dir pool JUNE >out.csv 2>err.txt").c_str())), 0);
+  EXPECT_EQ(temp_.Get("out.csv"),
+            ExportDraftCsv(DraftLines(2, 'S', 3, 6), PlayerBaseContent()).text);
+  EXPECT_EQ(status(std::system((command + " >out.csv 2>err.txt").c_str())), kExportBadCommand);
+  EXPECT_EQ(temp_.Get("err.txt").rfind("zolp-export: name the draft to export\n", 0), 0u);
+  EXPECT_EQ(status(std::system((command + " --dir junk JUNE >out.csv 2>err.txt").c_str())),
+            kExportFailed);
+}
+
+}  // namespace
+}  // namespace zolp
