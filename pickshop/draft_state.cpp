@@ -17,6 +17,7 @@ void LoadPlayerPool(std::string_view content, LeagueChoice league, PlayerPool& p
   ReadPlayerBase(content, pool.base);
   pool.records_read = pool.base.record_count;
   pool.free_agents_added = 0;
+  pool.free_agent_attempts = 0;
   pool.mark.fill(EntryMark::kAvailable);
   pool.listed.fill(false);
   pool.tier_count.fill(0);

@@ -63,6 +63,10 @@ struct PlayerPool {
   /// the active tier.
   std::array<int, kPositionCount + 1> tier_count{};
   int active_tier = kFirstTier;
+  /// The free agents counted against the free-agent slots: those read back
+  /// from the draft file, then one for every F3 the user pressed for one,
+  /// whether he went on to add the player or cancelled.
+  int free_agent_attempts = 0;
 
   int entries() const { return base.record_count; }
   /// Entry n (an empty record outside 1 .. entries()).

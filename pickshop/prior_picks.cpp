@@ -205,10 +205,12 @@ std::optional<std::string> ReadPriorPicks(DraftState& state,
   if (auto problem = ResolvePicks(state, check.header, lines, picks, resolved)) return problem;
 
   BeginDraft(state, check.header);
+  state.pool.free_agent_attempts = 0;
   for (const ResolvedPick& pick : resolved) {
     int entry = pick.entry;
     if (entry == 0) {
       entry = AddFreeAgentEntry(state.pool, pick.line.name, pick.position, pick.real_team);
+      ++state.pool.free_agent_attempts;
     }
     PlacePick(state, entry);
   }

@@ -284,6 +284,7 @@ TEST(PriorPicksTest, FreeAgentsBeyondTheDataBaseAreRebuiltFromTheirLines) {
   EXPECT_TRUE(DraftComplete(*state));
   EXPECT_EQ(state->pool.records_read, 8);
   EXPECT_EQ(state->pool.free_agents_added, 2);
+  EXPECT_EQ(state->pool.free_agent_attempts, 2) << "they count against the free-agent slots";
   ASSERT_EQ(state->pool.entries(), 10);
   const PlayerRecord& newman = state->pool.Entry(9);
   EXPECT_EQ(newman.name, "Newman, Free        ");

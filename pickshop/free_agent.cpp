@@ -1,0 +1,146 @@
+// Free agents typed in on the user's turn, and their records at the end of
+// the player data base.
+//
+// The record of a free agent (80 characters, then CR LF):
+//
+//   columns  content
+//    1- 7    blanks
+//    8- 9    "62"   (bid price 62)
+//   10       blank  (active)
+//   11-30    the name as typed, 20 characters
+//   31       the position number
+//   32-33    the real team's line in the team file, right-aligned (a National
+//            League team: its number in play + 14)
+//   34-36    "235"  (23 home runs, draft tier 5)
+//   37-80    blanks
+//
+// Record n of MASTER.S90 is the player of entry n, so a record is appended
+// in one write and only onto a file of whole 82-byte records: a file cut in
+// the middle of a record would put the new player, and every later one, at
+// the wrong number.
+#include "pickshop/free_agent.h"
+
+#include <string_view>
+#include <vector>
+
+#include "common/colours.h"
+#include "common/field.h"
+#include "common/menu.h"
+#include "common/messages.h"
+#include "common/number_text.h"
+#include "poolfix/browser/browser.h"
+
+namespace zolp {
+namespace {
+
+constexpr std::string_view kNameQuestion = "Enter the player's name, last name first ";
+constexpr std::string_view kNoSlotLeft =
+    "Sorry - Maximum number of free agents have been added to the master pool.";
+constexpr int kQuestionRow = 24;
+
+// The position box beside the draft: "SP: 3/10" for each position, the
+// counts of the team whose turn it is (team 1's on team 2's turn).
+int ChoosePosition(Ui& ui, const DraftState& draft) {
+  int team = NextPick(draft).team;
+  if (team == 2 || team == 0) team = 1;
+  auto two = [](int n) { return RightAligned(std::to_string(n), 2); };
+  std::vector<std::string> items;
+  for (int p = 1; p <= kPositionCount; ++p) {
+    items.push_back(std::string(draft.positions.Code(p)) + ":" +
+                    two(draft.count[static_cast<std::size_t>(team)][static_cast<std::size_t>(p)]) +
+                    "/" + two(draft.header.per_position[static_cast<std::size_t>(p)]));
+  }
+  ui.SetItems(items);
+  ui.box = {3, 2, 9, kPositionCount};
+  ui.list.single_selection = true;
+  ui.list.item_prefix = true;
+  ui.list.start_item = 1;
+  DrawBox(ui.m.screen, ui.box.top, ui.box.left, ui.box.width, ui.box.lines, ui.colours[1]);
+  ListItems(ui);
+  PointerSelect(ui);
+  if (ui.result.esc) return 0;
+  for (int p = 1; p <= kPositionCount; ++p) {
+    if (ui.list.marks[static_cast<std::size_t>(p)]) return p;
+  }
+  return 0;
+}
+
+std::string FreeAgentRecord(LeagueChoice league, const FreeAgentForm& agent) {
+  std::string name = agent.name.substr(0, kNameWidth);
+  name.resize(kNameWidth, ' ');
+  const int line =
+      league == LeagueChoice::kNational ? agent.real_team + kAmericanLeagueTeams : agent.real_team;
+  std::string record = "       62 " + name + static_cast<char>('0' + agent.position % 10) +
+                       RightAligned(std::to_string(line), 2) + "235";
+  record.resize(kRecordTextLength, ' ');
+  return record;
+}
+
+// What keeps a record from being appended to the data base, in words; empty
+// when nothing does.
+std::string DataBaseProblem(FileSystem& files) {
+  const std::string name = kPlayerBaseName;
+  if (!files.Exists(name)) return name + " is missing: there is no data base to add him to";
+  const std::uint64_t length = files.Length(name);
+  if (length % kRecordLength != 0) {
+    return name + " is not whole 82-byte records: it ends in part of a record";
+  }
+  if (length == 0) return {};
+  const std::string last = files.ReadRecord(name, length / kRecordLength, kRecordLength);
+  if (last.size() != kRecordLength || last.substr(kRecordLength - 2) != "\r\n") {
+    return name + " is damaged: its last record does not end with CR LF";
+  }
+  return {};
+}
+
+// A notice on row 24 and the key prompt below it.
+void Notice(Ui& ui, std::string_view text, std::string_view prompt) {
+  PromptAt(ui, kQuestionRow, text);
+  PromptAt(ui, 25, prompt);
+  WaitKey(ui);
+}
+
+}  // namespace
+
+std::optional<FreeAgentForm> AskFreeAgent(Ui& ui, DraftState& draft, const BrowserForm& form) {
+  PlayerPool& pool = draft.pool;
+  if (++pool.free_agent_attempts > pool.FreeAgentSlots()) {
+    Notice(ui, kNoSlotLeft, ui.key_prompt);
+    return std::nullopt;
+  }
+
+  ClearScreenRow(ui, kQuestionRow);
+  PrintAt(ui, kQuestionRow, 1, kNameQuestion);
+  FreeAgentForm agent;
+  agent.name.assign(kNameWidth, ' ');
+  ui.box = {kQuestionRow, static_cast<int>(kNameQuestion.size()) + 1, kNameWidth, 1};
+  const bool uppercase = ui.field.uppercase;
+  ui.field.uppercase = false;
+  EditField(ui, agent.name);
+  ui.field.uppercase = uppercase;
+  if (ui.result.esc) return std::nullopt;
+
+  PromptAt(ui, kQuestionRow, "Select the POSITION by moving the arrow and pressing the space bar.");
+  agent.position = ChoosePosition(ui, draft);
+  if (agent.position == 0) return std::nullopt;
+
+  agent.real_team = ChooseRealTeam(ui, form, draft.teams);
+  if (agent.real_team == 0) return std::nullopt;
+  return agent;
+}
+
+int EnterFreeAgent(Ui& ui, DraftState& draft, const FreeAgentForm& agent) {
+  if (draft.pool.entries() >= kMaxPlayerEntries) {
+    Notice(ui, kNoSlotLeft, ui.key_prompt);
+    return 0;
+  }
+  if (const std::string problem = DataBaseProblem(ui.m.files); !problem.empty()) {
+    ui.m.Beep();
+    Notice(ui, problem, "No free agent was added - " + ui.key_prompt);
+    return 0;
+  }
+  ui.m.files.AppendLine(kPlayerBaseName, FreeAgentRecord(draft.league, agent));
+  return AddFreeAgentEntry(draft.pool, agent.name, agent.position, agent.real_team);
+}
+
+}  // namespace zolp

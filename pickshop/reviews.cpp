@@ -1,0 +1,120 @@
+// The slot texts of PICKSHOP's player lists, the function-key bar with its
+// switches, the scoring rules screen and the printout menu.
+#include "pickshop/reviews.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/messages.h"
+
+namespace zolp {
+namespace {
+
+constexpr std::string_view kFunctionKeyBar =
+    "F1-Help  F2-Pick by Team  F3-Free Agent  Review: F4-by Round  F5-by Position";
+
+// The data base grants the ERA points to pitchers of 54 innings or more, and
+// the screen says so.
+constexpr std::array<std::string_view, 21> kScoringRules{
+    "Here is a review of the scoring system used for baseball.",
+    "",
+    "The scoring rules are:",
+    "",
+    "   Pitchers - 10 points for each win ",
+    "               5 points for each save",
+    "               1 point for each strikeout",
+    "               1 point for each .01 ERA below 6.00 (3.55 ERA=245 points)(*)",
+    "                 (*) minimum 54 innings or 20 appearances",
+    "",
+    "   For Example - Kranz (24 W, 193 Ks, 2.64 ERA) = 240+193+336= 769 points",
+    "",
+    "",
+    "   Hitters  -  1 point for each run scored",
+    "               1 point for each hit",
+    "               1 point for each run batted in",
+    "               1 point for each stolen base",
+    "               1 point for every .001 of average (*)",
+    "                 (*) minimum 100 at bats",
+    "",
+    "   For Example - Pelke (128/215/59/2/.362) = 128+215+59+2+362= 766 points",
+};
+
+// Writes "-" and `code` over `width` columns of `text` from `column`; a code
+// shorter than the overlay leaves blanks, so no letter of the name shows
+// through it.
+void Overlay(std::string& text, int column, std::string_view code, std::size_t width) {
+  std::string piece = "-" + std::string(code);
+  piece.resize(width, ' ');
+  text.replace(static_cast<std::size_t>(column - 1), width, piece);
+}
+
+bool IsKey(const Key& k, char upper) {
+  return !k.extended() && (k.ch == upper || k.ch == upper - 'A' + 'a');
+}
+
+}  // namespace
+
+std::string SlotText(const DraftState& draft, const DisplaySwitches& display, int entry,
+                     bool by_position) {
+  if (!draft.pool.Holds(entry)) return std::string(kNameWidth, ' ');
+  const PlayerRecord& record = draft.pool.Entry(entry);
+  std::string text = record.name;
+  text.resize(kNameWidth, ' ');
+  const bool both = display.points && display.real_team_codes;
+  if (display.points) Overlay(text, 17, record.points_text, 4);
+  if (display.real_team_codes) Overlay(text, both ? 13 : 17, draft.teams.Code(record.real_team), 4);
+  if (by_position) Overlay(text, both ? 10 : 14, draft.positions.Code(record.position), 3);
+  return text;
+}
+
+void ShowFunctionKeyBar(Ui& ui, DraftState& draft, DisplaySwitches& display) {
+  const auto& pressed = ui.result.function_keys;
+  // F10 inside a player list flips the grid menu's own statistics display;
+  // the two are one switch.
+  display.statistics = ui.grid.statistics;
+  if (pressed[7]) display.real_team_codes = !display.real_team_codes;
+  if (pressed[8]) display.points = !display.points;
+  if (pressed[10]) display.statistics = !display.statistics;
+  if (pressed[9]) draft.drafters_aid = false;
+  ui.grid.statistics = display.statistics;
+  ui.ClearFunctionKeys();
+  PromptAt(ui, 25, kFunctionKeyBar);
+  ui.message_row = 24;
+}
+
+void ShowScoringRules(Ui& ui) {
+  Screen& s = ui.m.screen;
+  s.Clear();
+  for (std::size_t i = 0; i < kScoringRules.size(); ++i) {
+    s.PutText(static_cast<int>(i) + 1, 1, kScoringRules[i], kNormal);
+  }
+  PromptAt(ui, 24, ui.key_prompt);
+  WaitKey(ui);
+  s.Clear();
+}
+
+void PrintoutMenu(Ui& ui, const DraftState& draft, const DisplaySwitches& display,
+                  const std::string& user_team_name, int last_round) {
+  for (;;) {
+    ui.m.screen.Clear();
+    const std::optional<OutputTarget> target = ChooseOutput(ui);
+    ui.m.screen.Clear();
+    if (!target) return;
+    bool by_position = false;
+    if (target->kind == OutputKind::kScreen) {
+      PromptAt(ui, 24, "Do you want a printout by (R)ound or (P)osition [or Esc for none] ");
+      const Key k = WaitKey(ui);
+      if (ui.result.esc) return;
+      by_position = IsKey(k, 'P');
+    }
+    if (by_position) {
+      ReviewByPosition(ui, draft, display, last_round);
+    } else {
+      ReviewByRound(ui, draft, user_team_name, *target, last_round);
+    }
+    PromptAt(ui, 24, "Do you want another printout (Y/N) ");
+    if (IsKey(WaitKey(ui), 'N')) return;
+  }
+}
+
+}  // namespace zolp
