@@ -119,12 +119,33 @@ void InstallSignalHandlers() {
   for (int sig : kCrashSignals) ::sigaction(sig, &crash, &g_restore.previous[sig]);
 }
 
+// A control string for the signal handler, which writes it as it is: without
+// the delays ("$<5>" in vt100's strings) that only tputs knows how to take,
+// and that would otherwise show on the screen as text.
+std::string WithoutPadding(const char* s) {
+  std::string out;
+  for (const char* p = s; *p != '\0';) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* q = p + 2;
+      while (std::isdigit(static_cast<unsigned char>(*q)) || *q == '.' || *q == '*' || *q == '/') {
+        ++q;
+      }
+      if (*q == '>' && q > p + 2) {
+        p = q + 1;
+        continue;
+      }
+    }
+    out += *p++;
+  }
+  return out;
+}
+
 // Collects the terminal's reset strings for the signal handler.
 void PrepareResetBytes() {
   std::string bytes;
   for (const char* cap : {"sgr0", "op", "cnorm", "rmkx"}) {
     const char* s = tigetstr(cap);
-    if (ValidCap(s)) bytes += s;
+    if (ValidCap(s)) bytes += WithoutPadding(s);
   }
   std::size_t n = std::min(bytes.size(), sizeof g_restore.reset);
   std::memcpy(g_restore.reset, bytes.data(), n);
@@ -310,8 +331,9 @@ void CursesTerminal::UpdateSignalCursor() {
   if (!ValidCap(cup)) return;
   const char* move = tiparm(cup, std::min(LINES - 1, kRows), 0);
   if (move == nullptr) return;
-  std::size_t n = std::min(std::strlen(move), sizeof g_restore.cursor);
-  std::memcpy(g_restore.cursor, move, n);
+  const std::string bytes = WithoutPadding(move);
+  std::size_t n = std::min(bytes.size(), sizeof g_restore.cursor);
+  std::memcpy(g_restore.cursor, bytes.data(), n);
   g_restore.cursor_len = static_cast<std::sig_atomic_t>(n);
 }
 

@@ -236,5 +236,33 @@ TEST(CursesTerminalTest, TerminalThatCannotGoOnEndsTheProgramsOwnWay) {
   }
 }
 
+TEST(CursesTerminalTest, AnEndAtOnceWritesOnlyControlCodesOnEveryTerminalType) {
+  // The signal handler writes the terminal's own strings; some carry
+  // delays (vt100's "$<5>") that only tputs knows how to take.
+  for (const char* term : {"xterm", "vt100", "linux"}) {
+    SCOPED_TRACE(term);
+    testing::PtyChild child(
+        [] {
+          return testing::RunTestProgram([](Machine& m, const std::string&) {
+            m.screen.PutText(1, 1, "BUSY", kNormal);
+            m.Present();
+            // Reads no keys, so a first stop signal waits to be noticed and
+            // a second one ends the process from its handler.
+            for (;;) m.sleep(10);
+            return HandOverRequest{};
+          });
+        },
+        {.env = {std::string("TERM=") + term}});
+    ASSERT_TRUE(child.WaitForOutput("BUSY")) << child.output();
+    child.Signal(SIGHUP);
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.Wait(), 128 + SIGTERM);
+    const std::string& out = child.output();
+    const std::string tail = out.substr(out.find("BUSY"));
+    EXPECT_EQ(tail.find("$<"), std::string::npos) << "a delay written as text: " << tail;
+    EXPECT_TRUE(tail.ends_with("\r\n")) << tail;
+  }
+}
+
 }  // namespace
 }  // namespace zolp

@@ -281,11 +281,21 @@ TmuxSession::TmuxSession(const Options& options) {
   socket_ = "zolp-e2e-" + std::to_string(getpid()) + "-" + std::to_string(number);
   if (!options.work) throw HarnessError("TmuxSession needs a WorkDir");
   status_file_ = options.work->dir().parent_path() / ("exit-status-" + std::to_string(number));
+  pid_file_ = options.work->dir().parent_path() / ("pid-" + std::to_string(number));
 
   // tmux does not always collect the exit status of a pane's program, so a
   // shell runs the program and leaves its status in a file; it prints nothing.
-  const std::string run = "\"$0\" \"$@\"; echo $? >\"" + status_file_.string() + ".new\" && mv \"" +
-                          status_file_.string() + ".new\" \"" + status_file_.string() + "\"";
+  // It ignores the hang-up of a closed terminal until the program has ended.
+  // An inner shell notes its process id, which the program then takes over.
+  const auto written = [](const std::filesystem::path& file) {
+    return " >\"" + file.string() + ".new\" && mv \"" + file.string() + ".new\" \"" +
+           file.string() + "\"";
+  };
+  std::string run = "trap : HUP; ";
+  if (!options.before.empty()) run += options.before + "; ";
+  run += "/bin/sh -c 'echo $$" + written(pid_file_) +
+         "; exec \"$0\" \"$@\"' \"$0\" \"$@\"; echo $?" + written(status_file_);
+  if (!options.after.empty()) run += "; " + options.after;
   // The pane must stay once the program ends, and that has to be set before
   // the program starts: it may end at once.
   std::vector<std::string> args = {"-f", "/dev/null", "start-server"};
@@ -455,6 +465,46 @@ int TmuxSession::WaitForExit() {
 
 void TmuxSession::Resize(int width, int height) {
   Tmux({"resize-window", "-x", std::to_string(width), "-y", std::to_string(height)});
+}
+
+pid_t TmuxSession::ProgramPid() {
+  const auto deadline = Clock::now() + kWaitTimeout;
+  for (;;) {
+    std::ifstream in(pid_file_);
+    pid_t pid = 0;
+    if (in >> pid && pid > 0) return pid;
+    if (Clock::now() >= deadline)
+      Fail("timed out waiting for the program to start", Screen().Show());
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+void TmuxSession::Signal(int sig) {
+  // Once the program has ended its process id may belong to another one.
+  if (Ended()) throw HarnessError("cannot signal the program: it has ended");
+  if (kill(ProgramPid(), sig) != 0) {
+    throw HarnessError("cannot signal the program: " + std::string(std::strerror(errno)));
+  }
+}
+
+void TmuxSession::CloseTerminal() {
+  Tmux({"kill-pane"});
+}
+
+std::string TmuxSession::Display(std::string_view format) {
+  std::string out = Tmux({"display-message", "-p", std::string(format)});
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+Capture TmuxSession::ScreenAndHistory() {
+  Capture capture;
+  capture.rows = SplitLines(Tmux({"capture-pane", "-p", "-S", "-"}));
+  return capture;
+}
+
+std::string TmuxSession::AttributedScreen() {
+  return Tmux({"capture-pane", "-p", "-e"});
 }
 
 void TmuxSession::Fail(std::string_view headline, const std::string& last) {

@@ -7,6 +7,8 @@
 // destructors then kill the tmux server and clean up.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -86,7 +88,9 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const std::filesy
                          const std::vector<std::string>& env);
 
 /// One program running in its own tmux server. The pane stays after the
-/// program ends, so the last screen can still be read.
+/// program ends, so the last screen can still be read. The shell around the
+/// program holds back the hang-up of a closed terminal until the program
+/// has ended, so that its exit status is recorded also then.
 class TmuxSession {
  public:
   struct Options {
@@ -95,6 +99,12 @@ class TmuxSession {
     std::vector<std::string> extra_env;  ///< more VAR=value settings
     int width = 80;
     int height = 25;
+    /// Shell commands the pane runs before the program starts and after it
+    /// has ended and its exit status is recorded, in the program's working
+    /// directory and on its terminal: to look at the terminal as the shell
+    /// has it. Empty for none.
+    std::string before;
+    std::string after;
   };
 
   explicit TmuxSession(const Options& options);
@@ -134,6 +144,21 @@ class TmuxSession {
 
   void Resize(int width, int height);
 
+  /// The program's process id (the same across hand-overs, which replace
+  /// the process); waits until it has started.
+  pid_t ProgramPid();
+  /// Sends a signal to the program, and to nothing else.
+  void Signal(int sig);
+  /// Closes the terminal under the program, as closing its window does. The
+  /// tmux server ends with it: only the exit status can be read afterwards.
+  void CloseTerminal();
+  /// A tmux format about the pane, e.g. "#{cursor_flag}".
+  std::string Display(std::string_view format);
+  /// The screen with the rows that scrolled off its top above it.
+  Capture ScreenAndHistory();
+  /// The screen with the escape sequences of its colours and attributes.
+  std::string AttributedScreen();
+
  private:
   std::string Tmux(const std::vector<std::string>& args);
   [[noreturn]] void Fail(std::string_view headline, const std::string& last);
@@ -144,6 +169,7 @@ class TmuxSession {
 
   std::string socket_;
   std::filesystem::path status_file_;
+  std::filesystem::path pid_file_;
 };
 
 }  // namespace zolp::e2e
