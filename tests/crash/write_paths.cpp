@@ -1,0 +1,300 @@
+#include "tests/crash/write_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "homebase/homebase.h"
+#include "pickshop/gamedata/draft_file.h"
+#include "poolfix/poolfix.h"
+#include "tallyman/tallyman.h"
+
+namespace zolp::crash {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CrLf;
+using testing::TestMachine;
+
+const Key kDown = key::Ext(key::kDown);
+const Key kEsc = key::Char('\x1b');
+const Key kSpace = key::Char(' ');
+const Key kEnter = key::Char('\r');
+const Key kTab = key::Char('\t');
+
+std::string Delivered(const std::string& name) {
+  std::ifstream in(fs::path(ZOLP_SOURCE_DIR) / "data" / name, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+const std::string& Master() {
+  static const std::string bytes = Delivered("MASTER.S90");
+  return bytes;
+}
+const std::string& Teams() {
+  static const std::string bytes = Delivered("BASEBALL.TEM");
+  return bytes;
+}
+
+const std::vector<std::string> kSetup = {
+    "BASEBALL", "Tigers", "Dale Wyman", "12 Main St", "", "Springfield", "IL", "", "62701",
+    "",         "",       "",           "",           ""};
+
+// A finished contest draft: the user against the computer, 60 rounds.
+std::string ContestDraft() {
+  std::vector<std::string> lines{
+      " 2F600111111111111111"
+      "10 5 5 5 5 5 520"};
+  for (int record = 1; record <= 120; ++record) {
+    lines.push_back(FormatPickLine(record, "Player " + std::to_string(record), "SP", "NYY"));
+  }
+  return CrLf(lines);
+}
+
+void PutPool(TestMachine& t) {
+  t.dir.Put("MYPOOL.CRL", CrLf(kSetup));
+  t.dir.Put("BASEBALL.TEM", Teams());
+  t.dir.Put("MASTER.S90", Master());
+}
+
+void Press(TestMachine& t, Key k, int times = 1) {
+  for (int i = 0; i < times; ++i) t.term.Press(k);
+}
+
+std::vector<WritePath> MakePaths() {
+  std::vector<WritePath> paths;
+  paths.push_back({
+      "PoolfixRecord",
+      {"POOLFIX", "MYPOOL.CRL"},
+      [](TestMachine& t) {
+        PutPool(t);
+        // The first starting pitcher made inactive, the second given a new
+        // bid price: two records rewritten, one after the other.
+        t.term.Press({kSpace, kSpace});
+        t.term.Type("i");
+        t.term.Press({kEsc, kDown, kSpace});
+        t.term.Type("b25\r");
+        t.term.Press({kEsc, kEsc, kEsc});
+        t.term.Type("y");
+      },
+      {{"MASTER.S90", kRecordLength}},
+      {},
+  });
+  paths.push_back({
+      "SetupFile",
+      {"HOMEBASE", "MYPOOL.CRL"},
+      [](TestMachine& t) {
+        PutPool(t);
+        t.term.Press(kSpace);  // ENTER a setup file
+        t.term.Type("Lions\r");
+        Press(t, kTab, 12);  // past the last field: saved
+        t.term.Press(kEsc);  // farewell
+      },
+      {{"MYPOOL.CRL"}},
+      {},
+  });
+  paths.push_back({
+      "ColourFile",
+      {"HOMEBASE", "MYPOOL.CRL"},
+      [](TestMachine& t) {
+        PutPool(t);
+        t.dir.Put("COLORS.QPM", "01081214070707Y\r\n");
+        Press(t, kDown, 6);  // System utilities
+        t.term.Press(kSpace);
+        Press(t, kDown, 3);  // Box outline color modification
+        t.term.Press(kSpace);
+        t.term.Type("9\r11\r13\r");
+        t.term.Press({kEsc, kEsc, kEsc});  // saved; the utilities; farewell
+      },
+      {{"COLORS.QPM"}},
+      {},
+  });
+  paths.push_back({
+      "ReportFile",
+      {"TALLYMAN", "MYPOOL.CRL"},
+      [](TestMachine& t) {
+        PutPool(t);
+        t.dir.Put("JUNE.90B", ContestDraft());
+        t.dir.Put("BIDS.TXT", "an older report\r\n");
+        t.term.Press({kDown, kDown, kSpace});  // both leagues
+        t.term.Type("JUNE\r");
+        t.term.Press({kDown, kDown, kSpace});  // the bid price list
+        t.term.Type("fBIDS.TXT\ry");           // to a file, over the old one
+        t.term.Type("x");                      // after REPORT COMPLETE
+        t.term.Press(kEsc);
+      },
+      {{"BIDS.TXT"}},
+      {{22, "No draft exists for this league and setup file"},
+       {18, "No draft named JUNE.90B exists on this diskette"},
+       {24, "Master file not in this directory"}},
+  });
+  paths.push_back({
+      "DisketteCopies",
+      {"HOMEBASE", "MYPOOL.CRL"},
+      [](TestMachine& t) {
+        PutPool(t);
+        t.dir.Put("SERIALNU.MBR", Delivered("SERIALNU.MBR"));
+        t.dir.Put("JUNE.90B", ContestDraft());
+        // An earlier submission is on the diskette.
+        fs::create_directories(t.dir.path() / "diskB");
+        t.env["ZOLP_DRIVE_B"] = (t.dir.path() / "diskB").string();
+        for (const char* name : {"SERIALNU.MBR", "MYPOOL.CRL", "MASTER.S90", "JUNE.90B"}) {
+          t.dir.Put(std::string("diskB/") + name, std::string("an older ") + name + "\r\n");
+        }
+        Press(t, kDown, 3);  // PREPARE a diskette
+        t.term.Press(kSpace);
+        t.term.Type("JUNE\rb ");  // the draft, the drive, the disk is in
+        t.term.Press(kSpace);     // the closing screen
+        t.term.Press(kEsc);       // farewell
+      },
+      {{"diskB/SERIALNU.MBR"}, {"diskB/MYPOOL.CRL"}, {"diskB/MASTER.S90"}, {"diskB/JUNE.90B"}},
+      {{7, "You may not enter this module until you have completed setup"},
+       {21, "NONE FOUND THAT FIT THAT DESCRIPTION"},
+       {22, "No draft exists for this league and setup file"},
+       {18, "No draft named JUNE.90B exists on this diskette"},
+       {24, "Master file not in this directory"},
+       {24, "could not be copied - Hit any key to continue"}},
+      true,
+  });
+  return paths;
+}
+
+// Drops the keys the run did not use.
+void DropKeys(VirtualTerminal& term) {
+  while (term.pending() > 0) term.ReadKey(0);
+}
+
+}  // namespace
+
+const std::vector<WritePath>& WritePaths() {
+  static const std::vector<WritePath> paths = MakePaths();
+  return paths;
+}
+
+RunResult RunPath(const WritePath& path, TestMachine& t) {
+  RunResult result;
+  bool started = false;
+  auto homebase = [&](Machine& m, const std::string& setup) {
+    if (!started && path.first.program == "HOMEBASE") {
+      started = true;
+      return RunHomebase(m, setup);
+    }
+    // Back from a program or from the general error handler: the main
+    // menu, and farewell there.
+    ++result.homebase_returns;
+    if (setup != path.first.setup_file_name) result.setup_kept = false;
+    DropKeys(t.term);
+    t.term.Press(kEsc);
+    HandOverRequest next = RunHomebase(m, setup);
+    const ScreenImage& menu = t.term.ScreenAtKey(t.term.keys_read() - 1);
+    if (testing::RowOf(menu, 3).find("DRAFTING MENU") == std::string::npos) {
+      result.menu_on_return = false;
+    }
+    return next;
+  };
+  testing::ProgramTable programs{
+      {"HOMEBASE", homebase}, {"POOLFIX", RunPoolfix}, {"TALLYMAN", RunTallyman}};
+  result.end = testing::FollowHandOvers(t.m, programs, path.first);
+  return result;
+}
+
+std::map<std::string, std::string> FilesOf(const TestMachine& t) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(t.dir.path())) {
+    if (!e.is_regular_file()) continue;
+    const std::string name = fs::relative(e.path(), t.dir.path()).string();
+    files[name] = t.dir.Get(name);
+  }
+  return files;
+}
+
+std::vector<std::string> Differences(const std::map<std::string, std::string>& a,
+                                     const std::map<std::string, std::string>& b) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : a) {
+    auto it = b.find(name);
+    if (it == b.end() || it->second != bytes) names.push_back(name);
+  }
+  for (const auto& [name, bytes] : b) {
+    if (!a.count(name)) names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<std::string> Temporaries(const TestMachine& t) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(t.dir.path())) {
+    if (ReplacementTemporaryWriter(e.path().filename().string())) {
+      names.push_back(fs::relative(e.path(), t.dir.path()).string());
+    }
+  }
+  return names;
+}
+
+bool OldOrNew(const Watched& file, const std::optional<std::string>& now,
+              const std::optional<std::string>& before, const std::optional<std::string>& after) {
+  if (now == before || now == after) return true;
+  if (file.record_length == 0 || !now || !before || !after) return false;
+  if (now->size() != before->size() || now->size() != after->size()) return false;
+  for (std::size_t at = 0; at < now->size(); at += file.record_length) {
+    const std::string record = now->substr(at, file.record_length);
+    if (record != before->substr(at, file.record_length) &&
+        record != after->substr(at, file.record_length)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<std::string> ContentOf(const TestMachine& t, const Watched& file) {
+  if (!t.dir.Has(file.path)) return std::nullopt;
+  return t.dir.Get(file.path);
+}
+
+Expected ExpectedContents(const WritePath& path) {
+  Expected expected;
+  TestMachine t;
+  path.prepare(t);
+  for (const Watched& w : path.watched) expected.before.push_back(ContentOf(t, w));
+  RunPath(path, t);
+  for (const Watched& w : path.watched) expected.after.push_back(ContentOf(t, w));
+  expected.files_after = FilesOf(t);
+  return expected;
+}
+
+FileCount CheckFiles(const WritePath& path, const Expected& expected, const TestMachine& t,
+                     bool temporaries_allowed) {
+  FileCount count;
+  for (std::size_t i = 0; i < path.watched.size(); ++i) {
+    const std::optional<std::string> now = ContentOf(t, path.watched[i]);
+    EXPECT_TRUE(OldOrNew(path.watched[i], now, expected.before[i], expected.after[i]))
+        << path.watched[i].path;
+    count.old_files += now == expected.before[i];
+    count.new_files += now == expected.after[i];
+  }
+  const std::vector<std::string> temporaries = Temporaries(t);
+  if (!temporaries_allowed) {
+    EXPECT_EQ(temporaries, std::vector<std::string>{});
+  }
+  for (const auto& [name, bytes] : FilesOf(t)) {
+    const bool watched = std::any_of(path.watched.begin(), path.watched.end(),
+                                     [&](const Watched& w) { return w.path == name; });
+    if (watched || std::find(temporaries.begin(), temporaries.end(), name) != temporaries.end()) {
+      continue;
+    }
+    auto it = expected.files_after.find(name);
+    if (it == expected.files_after.end()) {
+      ADD_FAILURE() << "a file that should not be there: " << name;
+    } else {
+      EXPECT_EQ(bytes, it->second) << name << " was changed";
+    }
+  }
+  return count;
+}
+
+}  // namespace zolp::crash
