@@ -123,9 +123,10 @@ class DraftPlayer : public VirtualTerminal {
       const bool yes = answer.ch == 'Y' || answer.ch == 'y' || answer.ch == '\r';
       return Keys(yes ? "confirm" : "confirm:no", {answer});
     }
+    // The end of the draft leaves the last pick's acknowledgement on row 25.
+    if (Has(24, "The draft is complete")) return Keys("complete", {any});
     if (Has(25, "Hit a key to acknowledge")) return Keys("computer", {any});
     if (Has(12, "We are no longer competing")) return Keys("note", {any});
-    if (Has(24, "The draft is complete")) return Keys("complete", {any});
     if (Has(24, "Are you sure you want to quit now")) return Keys("quit", {key::Char('y')});
     if (Has(24, "Do you want to print out the picks")) return Keys("print", {key::Char('n')});
     if (Has(24, "Direct output to Screen")) return Keys("output", {escape});
