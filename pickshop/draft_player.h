@@ -36,6 +36,8 @@ class DraftPlayer : public VirtualTerminal {
     std::deque<std::vector<Key>> forced{};
     /// Answers to the confirmation before the usual "Y".
     std::deque<Key> confirm_answers{};
+    /// Answers to the drafter's aid suggestions before the usual "1".
+    std::deque<Key> aid_answers{};
     /// HOMEBASE's main menu: DRAFT the first time, Escape afterwards.
     bool draft_from_homebase = true;
     int key_budget = 4000;
@@ -50,8 +52,10 @@ class DraftPlayer : public VirtualTerminal {
     return VirtualTerminal::ReadKey(timeout_ms);
   }
 
-  /// What each key answered, in order ("position", "list", "confirm:N", ...).
+  /// What each screen answered was, in order ("position", "list",
+  /// "confirm", "confirm:no", ...), and the screen itself.
   const std::vector<std::string>& answered() const { return answered_; }
+  const ScreenImage& AnsweredScreen(std::size_t n) const { return screens_.at(n); }
   /// The screen that was not known, with rows numbered; empty when none.
   const std::string& failure() const { return failure_; }
   /// The screen of the user's first turn, as it waited for the position.
@@ -73,6 +77,7 @@ class DraftPlayer : public VirtualTerminal {
   }
   void Keys(std::string what, const std::vector<Key>& keys) {
     answered_.push_back(std::move(what));
+    screens_.push_back(shown());
     for (Key k : keys) Press(k);
   }
   static std::vector<Key> Downs(int n, Key last) {
@@ -122,6 +127,14 @@ class DraftPlayer : public VirtualTerminal {
       }
       const bool yes = answer.ch == 'Y' || answer.ch == 'y' || answer.ch == '\r';
       return Keys(yes ? "confirm" : "confirm:no", {answer});
+    }
+    if (Has(25, "Select 1, 2, or 3 to pick a suggestion")) {
+      Key answer = key::Char('1');
+      if (!plan_.aid_answers.empty()) {
+        answer = plan_.aid_answers.front();
+        plan_.aid_answers.pop_front();
+      }
+      return Keys("suggestions", {answer});
     }
     // The end of the draft leaves the last pick's acknowledgement on row 25.
     if (Has(24, "The draft is complete")) return Keys("complete", {any});
@@ -182,6 +195,7 @@ class DraftPlayer : public VirtualTerminal {
 
   Plan plan_;
   std::vector<std::string> answered_;
+  std::vector<ScreenImage> screens_;
   std::string failure_;
   ScreenImage first_turn_;
   bool first_turn_seen_ = false;

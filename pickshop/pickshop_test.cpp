@@ -10,6 +10,7 @@
 #include <set>
 
 #include "common/error_handler.h"
+#include "common/field.h"
 #include "homebase/homebase.h"
 #include "pickshop/draft_fixture.h"
 #include "pickshop/draft_player.h"
@@ -321,6 +322,59 @@ TEST(PickshopTest, PicksByRealTeamAndTheWayBackFromTheConfirmation) {
     if (answered[i] == "confirm:no") after_reconsidering.push_back(answered[i + 1]);
   }
   EXPECT_EQ(after_reconsidering, (std::vector<std::string>{"position:team", "list"}));
+}
+
+TEST(PickshopTest, TheDraftersAidOffersThreePicksToTakeOrTurnDown) {
+  // Teams 1 and 2 at the keyboard, team 3 the computer's; round 1 is done.
+  const std::string header =
+      " 3F600011111111111111"
+      "10 5 5 5 5 5 520";
+  auto state = Reference();
+  BeginDraft(*state, CheckDraftFile({header}, state->positions).header);
+  std::vector<std::string> lines{header};
+  for (int position : {1, 2, 3}) {
+    std::array<int, kMaxPerPosition> listed{};
+    AvailableAtPosition(*state, position, listed);
+    lines.push_back(PickLineOf(*state, listed[0]));
+    PlacePick(*state, listed[0]);
+  }
+  Machine_ t;
+  Install(t, {.aid_answer = 'y', .quit_at_round = 4, .aid_answers = {key::Char('2'), kEsc}});
+  t.dir.Put("JUNE.90B", CrLf(lines));
+  EXPECT_EQ(Play(t).program, "HOMEBASE");
+  EXPECT_TRUE(t.term.Seen(22, "Do you want the special drafter's aid option (Y/N)"));
+  const std::vector<std::string> after = Lines(t.dir.Get("JUNE.90B"));
+  ASSERT_EQ(after.size(), 10u);
+  EXPECT_EQ(First(after, 4), lines);
+
+  const auto& answered = t.term.answered();
+  std::vector<std::size_t> offered;
+  for (std::size_t i = 0; i < answered.size(); ++i) {
+    if (answered[i] == "suggestions") offered.push_back(i);
+  }
+  ASSERT_EQ(offered.size(), 2u);
+  // Round 2: the second suggestion taken, and announced.
+  const ScreenImage& round_2 = t.term.AnsweredScreen(offered[0]);
+  EXPECT_EQ(testing::RowOf(round_2, 25),
+            "         Select 1, 2, or 3 to pick a suggestion or ESCape to override");
+  const std::string suggested = testing::RowOf(round_2, 24);
+  ASSERT_EQ(suggested.substr(0, 12), "I suggest 1-") << suggested;
+  const std::size_t second = suggested.find(" 2-");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(after[6].substr(5, 20), suggested.substr(second + 3, 20));
+  EXPECT_NE(suggested.substr(12, 20), suggested.substr(second + 3, 20));
+  const ScreenImage& announced = t.term.AnsweredScreen(offered[0] + 1);
+  EXPECT_EQ(testing::RowOf(announced, 25),
+            "              Hit a key to acknowledge this pick and proceed ...");
+  EXPECT_NE(
+      testing::RowOf(announced, 24).find("I picked " + TrimField(after[6].substr(5, 20)).first),
+      std::string::npos);
+  // Round 3: turned down, the user picks for the computer's team from its
+  // own position box.
+  EXPECT_EQ(answered[offered[1] + 1], "position");
+  EXPECT_EQ(testing::RowOf(t.term.AnsweredScreen(offered[1] + 1), 24),
+            " Select next pick by POSITION by moving the arrow and pressing the space bar");
+  EXPECT_EQ(testing::RowOf(t.term.AnsweredScreen(offered[1] + 1), 5).substr(0, 15), "║ C : 1/ 5║");
 }
 
 TEST(PickshopTest, DraftsOfTheComputerAloneRunWithoutAKey) {
