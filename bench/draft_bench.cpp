@@ -130,7 +130,7 @@ int Main(int argc, char** argv) {
 
   std::printf("PICKSHOP draft logic, delivered data base (%s), %d runs, CPU time\n", data.c_str(),
               runs);
-  load.Print("load team file and data base (560 players)");
+  load.Print("load team file and data base (561 players)");
   draft.Print("60 rounds, 2 computer teams, in memory", 120, "per pick");
   draft_to_file.Print("60 rounds, 2 computer teams, each pick appended", 120, "per pick");
   eight.Print("60 rounds, 8 computer teams, serpentine", 480, "per pick");

@@ -384,6 +384,15 @@ bool TmuxSession::Ended() {
   return !ExitStatus().empty();
 }
 
+int TmuxSession::RunningProgramPid() {
+  const std::string shell = TrimRight(Tmux({"display-message", "-p", "#{pane_pid}"}));
+  const std::string pid = shell.substr(0, shell.find('\n'));
+  std::ifstream children("/proc/" + pid + "/task/" + pid + "/children");
+  int child = 0;
+  children >> child;
+  return child;
+}
+
 std::string TmuxSession::ExitStatus() {
   std::ifstream in(status_file_);
   std::string status;

@@ -141,6 +141,9 @@ class TmuxSession {
   /// signal number when a signal ended it).
   int WaitForExit();
   bool Ended();
+  /// The process id of the program (the child of the shell that runs it in
+  /// the pane), for a test that kills it; 0 once it has ended. Does not wait.
+  int RunningProgramPid();
 
   void Resize(int width, int height);
 

@@ -1,0 +1,363 @@
+// The draft loop: round by round every team picks; a team at the keyboard
+// picks on the draft screen, by position or by real team, and the computer's
+// teams pick through the computer drafter. Each confirmed pick is appended
+// to the draft file before the next screen.
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "common/colours.h"
+#include "common/menu.h"
+#include "common/messages.h"
+#include "common/number_text.h"
+#include "pickshop/free_agent.h"
+#include "pickshop/pickshop.h"
+
+namespace zolp {
+namespace {
+
+constexpr std::string_view kPositionPrompt =
+    "Select next pick by POSITION by moving the arrow and pressing the space bar";
+constexpr std::string_view kQuitQuestion =
+    "You pressed the Escape key. Are you sure you want to quit now? (N/Y) ";
+constexpr std::string_view kPrintQuestion =
+    "Do you want to print out the picks up to this point? (Y/N) ";
+constexpr std::string_view kFilledPosition =
+    "You have already filled that position - hit a key to pick again";
+constexpr std::string_view kConfirmPrompt = "Press Y or ENTER to confirm or ESCape to reconsider ";
+constexpr std::string_view kNoFreeAgents = "NO free agents with the SAMPLE setup - ";
+constexpr std::string_view kComputerTeamName = "Quimboes";
+
+// The draft screen: the position boxes at the left, the three list columns,
+// the round at the bottom left.
+constexpr int kYourBoxTop = 3, kComputerBoxTop = 14, kBoxLeft = 2, kBoxWidth = 9;
+constexpr int kComputerTeam = 2;
+constexpr int kListFrameWidth = 21;
+constexpr int kRoundRow = 23;
+// Row 1 and row 12 are blanked this far before the team names are printed.
+constexpr int kTeamNameRoom = 11;
+
+std::size_t At(int n) {
+  return static_cast<std::size_t>(n);
+}
+
+bool IsNo(Key k) {
+  return k.ch == 'N' || k.ch == 'n';
+}
+
+Screen& ScreenOf(Pickshop& ps) {
+  return ps.ui.m.screen;
+}
+
+void PrintName(Pickshop& ps, int row, std::string_view name) {
+  ScreenOf(ps).PutText(row, 1, std::string(kTeamNameRoom, ' '), kNormal);
+  PrintAt(ps.ui, row, 2, name.substr(0, kTeamNameRoom - 1));
+}
+
+void PrintRound(Pickshop& ps, int round) {
+  PrintAt(ps.ui, kRoundRow, 2, "Round:" + NumberText(round) + " ");
+}
+
+// The owner name of a team when every team is the computer's.
+std::string OwnerName(int team) {
+  return "Computer " + RightAligned(std::to_string(team), 2) + "   ";
+}
+
+std::vector<std::string> PositionLines(const Pickshop& ps, int team) {
+  std::vector<std::string> lines;
+  for (int p = 1; p <= kPositionCount; ++p) {
+    lines.push_back(std::string(ps.draft.positions.Code(p)) + ":" +
+                    RightAligned(std::to_string(ps.draft.count[At(team)][At(p)]), 2) + "/" +
+                    RightAligned(std::to_string(ps.draft.header.per_position[At(p)]), 2));
+  }
+  return lines;
+}
+
+// Blanks the list columns with their pointer columns (the real-team menu
+// stands over the first of them).
+void ClearPlayerList(Pickshop& ps) {
+  const std::string blank(kListLineWidth + 1, ' ');
+  for (int row = kListTopRow; row < kListTopRow + kRowsPerListColumn; ++row) {
+    for (int origin : kListOrigins) ScreenOf(ps).PutText(row, origin, blank, kNormal);
+  }
+  ps.browser.shown = false;
+}
+
+// `team` is the team whose counts the user's box shows.
+void DrawDraftScreen(Pickshop& ps, int team, int round) {
+  Ui& ui = ps.ui;
+  PrintName(ps, 1, ps.user_team_name);
+  for (std::size_t c = 0; c < kListOrigins.size(); ++c) {
+    DrawBox(ui.m.screen, kListTopRow, kListOrigins[c], kListFrameWidth, kRowsPerListColumn,
+            ui.colours[2 + c]);
+  }
+  ClearPlayerList(ps);
+  DrawPositionBox(ps, kComputerBoxTop, kComputerTeam);
+  DrawPositionBox(ps, kYourBoxTop, team);
+  PrintName(ps, 12, kComputerTeamName);
+  PrintRound(ps, round);
+}
+
+void ShowKeyBar(Pickshop& ps) {
+  ShowFunctionKeyBar(ps.ui, ps.draft, ps.display);
+  ps.ui.grid.statistics = ps.display.statistics;
+}
+
+// What a step of the user's turn leads to.
+enum class Next {
+  kRestart,  ///< the turn starts again: the key bar, the draft screen, the position menu
+  kPicked,   ///< the pick is written: the turn is over
+  kQuit,     ///< the user quits the draft
+};
+
+// The position lists and the real-team lists of the draft, in the browser.
+void BuildPositionList(Pickshop& ps, int position) {
+  std::array<int, kMaxPerPosition> entries{};
+  const int found = AvailableAtPosition(ps.draft, position, entries);
+  PlayerList& list = ps.list;
+  list.count = std::min(found, kMaxListLines);
+  for (int i = 0; i < list.count; ++i) {
+    list.player[At(i)] = entries[At(i)];
+    list.line[At(i)] = SlotText(ps.draft, ps.display, entries[At(i)]);
+  }
+  list.title = PositionListTitle(ps.draft.positions, position);
+}
+
+// The players of a real team that `team` still has room for. Their team is
+// the list's title, so each line shows his position where the team code
+// would stand.
+void BuildTeamList(Pickshop& ps, int real_team, int team) {
+  std::array<int, kMaxPlayerEntries> entries{};
+  const int found = AvailableOfRealTeam(ps.draft, real_team, team, entries);
+  DisplaySwitches without_teams = ps.display;
+  without_teams.real_team_codes = false;
+  const std::size_t column = ps.display.real_team_codes && !ps.display.points ? 17 : 13;
+  PlayerList& list = ps.list;
+  list.count = std::min(found, kMaxListLines);
+  for (int i = 0; i < list.count; ++i) {
+    const int entry = entries[At(i)];
+    std::string line = SlotText(ps.draft, without_teams, entry);
+    line.resize(kListLineWidth, ' ');
+    const std::string tag =
+        "-" + std::string(ps.draft.positions.Code(ps.draft.pool.Entry(entry).position));
+    line.replace(column, tag.size(), tag);
+    list.player[At(i)] = entry;
+    list.line[At(i)] = line.substr(0, kListLineWidth);
+  }
+  list.title = std::string(ps.draft.teams.Name(real_team));
+}
+
+// Shows a list built by `build` until the user chooses a player (returned)
+// or backs out (0); a function key shows the key bar and the list again.
+int BrowseList(Pickshop& ps, const std::function<void()>& build) {
+  Ui& ui = ps.ui;
+  for (;;) {
+    build();
+    const int entry = BrowsePlayers(ui, ps.form, ps.browser, ps.list);
+    ps.display.statistics = ui.grid.statistics;  // F10 flips it in the lists
+    if (ui.result.esc) return 0;
+    if (!ui.result.function_key_end) return entry;
+    ShowKeyBar(ps);
+  }
+}
+
+void RefuseFull(Pickshop& ps, int position) {
+  Ui& ui = ps.ui;
+  ui.m.Beep();
+  ShowPrompt(ui, std::string(ps.draft.positions.LongName(position)) +
+                     " filled - please try again - " + ui.key_prompt);
+  WaitKey(ui);
+}
+
+// The last season box of the player and the confirmation: true for Y or
+// Enter, false for Escape or N.
+bool Confirm(Pickshop& ps, int entry) {
+  Ui& ui = ps.ui;
+  ShowLastSeasonBox(ui, ps.draft, entry);
+  ShowPrompt(ui, kConfirmPrompt);
+  for (;;) {
+    const Key k = WaitKey(ui);
+    if (k.ch == key::kEscape || IsNo(k)) return false;
+    if (k.ch == 'Y' || k.ch == 'y' || k.ch == key::kEnter) return true;
+  }
+}
+
+Next Record(Pickshop& ps, int entry) {
+  if (CheckPick(ps.draft, entry) != PickRefusal::kNone) {
+    ps.ui.m.Beep();  // taken meanwhile or at a full position: the turn starts again
+    return Next::kRestart;
+  }
+  WritePick(ps, entry);
+  return Next::kPicked;
+}
+
+// From a position's list: Escape at the confirmation goes back to the list.
+Next PickFromPosition(Pickshop& ps, int position) {
+  for (;;) {
+    const int entry = BrowseList(ps, [&] { BuildPositionList(ps, position); });
+    if (entry == 0) return Next::kRestart;
+    if (Confirm(ps, entry)) return Record(ps, entry);
+  }
+}
+
+Next PickByRealTeam(Pickshop& ps, int team) {
+  Ui& ui = ps.ui;
+  ListItems(ui);  // the position menu's pointer goes
+  const int real_team = ChooseRealTeam(ui, ps.form, ps.draft.teams);
+  if (ui.result.esc || real_team == 0) return Next::kRestart;
+  const int entry = BrowseList(ps, [&] { BuildTeamList(ps, real_team, team); });
+  if (entry == 0) return Next::kRestart;
+  const int position = ps.draft.pool.Entry(entry).position;
+  if (PositionFull(ps.draft, team, position)) {
+    RefuseFull(ps, position);
+    return Next::kRestart;
+  }
+  return Confirm(ps, entry) ? Record(ps, entry) : Next::kRestart;
+}
+
+Next PickFreeAgent(Pickshop& ps, int team) {
+  Ui& ui = ps.ui;
+  if (ps.sample_mode) {
+    ShowPrompt(ui, std::string(kNoFreeAgents) + ui.key_prompt);
+    WaitKey(ui);
+    return Next::kRestart;
+  }
+  const std::optional<FreeAgentForm> agent = AskFreeAgent(ui, ps.draft, ps.form);
+  if (!agent) return Next::kRestart;
+  if (PositionFull(ps.draft, team, agent->position)) {
+    RefuseFull(ps, agent->position);
+    return Next::kRestart;
+  }
+  const int entry = EnterFreeAgent(ui, ps.draft, *agent);
+  if (entry == 0) return Next::kRestart;
+  if (Confirm(ps, entry)) return Record(ps, entry);
+  return PickFromPosition(ps, agent->position);
+}
+
+Next QuitQuestion(Pickshop& ps) {
+  Ui& ui = ps.ui;
+  ui.m.screen.Clear();
+  ShowPrompt(ui, kQuitQuestion);
+  const Key k = WaitKey(ui);
+  if (k.ch != 'Y' && k.ch != 'y') return Next::kRestart;
+  ShowPrompt(ui, kPrintQuestion);
+  if (!IsNo(WaitKey(ui))) {
+    PrintoutMenu(ui, ps.draft, ps.display, ps.user_team_name, RoundShown(ps.draft));
+  }
+  return Next::kQuit;
+}
+
+// The user's pick for `team`, from the position menu on.
+Next UserPick(Pickshop& ps, int team) {
+  Ui& ui = ps.ui;
+  ShowPrompt(ui, kPositionPrompt);
+  ui.SetItems(PositionLines(ps, team));
+  ui.box = {kYourBoxTop, kBoxLeft, kBoxWidth, kPositionCount};
+  ui.list.single_selection = true;
+  PointerSelect(ui);
+  if (ui.result.esc) return QuitQuestion(ps);
+  if (ui.result.function_key_end) {
+    const auto& keys = ui.result.function_keys;
+    if (keys[3]) return PickFreeAgent(ps, team);
+    if (keys[2]) return PickByRealTeam(ps, team);
+    if (keys[4]) {
+      ReviewByRoundKey(ui, ps.draft, ps.user_team_name, RoundShown(ps.draft) - 1);
+      ui.m.screen.Clear();
+    } else if (keys[5]) {
+      ReviewByPosition(ui, ps.draft, ps.display, RoundShown(ps.draft) - 1);
+    } else if (keys[6]) {
+      ShowScoringRules(ui);
+    }
+    return Next::kRestart;  // F7, F8, F9 and F10 take effect in the key bar
+  }
+  const auto marked = std::find(ui.list.marks.begin() + 1, ui.list.marks.end(), true);
+  if (marked == ui.list.marks.end()) return Next::kRestart;
+  const int position = static_cast<int>(marked - ui.list.marks.begin());
+  if (PositionFull(ps.draft, team, position)) {
+    ui.m.Beep();
+    ShowPrompt(ui, kFilledPosition);
+    WaitKey(ui);
+    return Next::kRestart;
+  }
+  return PickFromPosition(ps, position);
+}
+
+// One turn of a draft with a team at the keyboard. Returns a hand-over when
+// the draft ends in it.
+std::optional<HandOverRequest> PlayTurn(Pickshop& ps, const PickPlace& place) {
+  bool overridden = false;
+  for (;;) {
+    ShowKeyBar(ps);
+    const bool computer = ps.draft.header.IsComputerTeam(place.team) && !overridden;
+    // While the computer picks, the user's box shows the user's own team.
+    DrawDraftScreen(ps, computer ? 1 : place.team, place.round);
+    if (computer) {
+      const ComputerTurn turn = ComputerPick(ps);
+      if (turn.stop.end != DrafterEnd::kNone) return EndByDrafter(ps, turn.stop);
+      if (!turn.overridden) return std::nullopt;
+      // The drafter's aid was turned down: the user picks for the computer.
+      overridden = true;
+      ps.ui.result.esc = false;
+      DrawPositionBox(ps, kYourBoxTop, place.team);
+    }
+    switch (UserPick(ps, place.team)) {
+      case Next::kPicked: return std::nullopt;
+      case Next::kQuit: return BackToHomebase(ps);
+      case Next::kRestart: break;
+    }
+  }
+}
+
+}  // namespace
+
+void DrawPositionBox(Pickshop& ps, int top, int team) {
+  DrawBox(ScreenOf(ps), top, kBoxLeft, kBoxWidth, kPositionCount, ps.ui.colours[1]);
+  const std::vector<std::string> lines = PositionLines(ps, team);
+  for (int p = 1; p <= kPositionCount; ++p) {
+    ScreenOf(ps).PutText(top + p - 1, kBoxLeft, " " + lines[At(p - 1)], kNormal);
+  }
+}
+
+void WritePick(Pickshop& ps, int entry) {
+  ps.ui.m.files.AppendLine(ps.draft_file, PickLineOf(ps.draft, entry));
+  RecordPick(ps.draft, entry);
+}
+
+HandOverRequest RunDraft(Pickshop& ps) {
+  Ui& ui = ps.ui;
+  DraftState& draft = ps.draft;
+  ui.m.screen.Clear();
+  ui.message_row = 24;
+  const bool keyboard = !AllComputerDraft(draft.header);
+  if (!keyboard) {
+    ShowPrompt(ui, "The computer is now drafting" + NumberText(draft.header.teams) +
+                       " teams. Please don't disturb!");
+  }
+  ps.display.real_team_codes = true;
+
+  int round_shown = 0;
+  while (!DraftComplete(draft)) {
+    const PickPlace place = NextPick(draft);
+    if (place.round != round_shown) {
+      round_shown = place.round;
+      PrintRound(ps, round_shown);
+      if (!keyboard) ui.m.Present();
+    }
+    if (keyboard) {
+      if (auto end = PlayTurn(ps, place)) return *end;
+      continue;
+    }
+    PrintAt(ui, 1, 2, OwnerName(place.team).substr(0, kTeamNameRoom));
+    DrawPositionBox(ps, kYourBoxTop, place.team);
+    const ComputerTurn turn = ComputerPick(ps);
+    if (turn.stop.end != DrafterEnd::kNone) return EndByDrafter(ps, turn.stop);
+  }
+
+  ShowPrompt(ui, "Round" + NumberText(draft.header.planned_rounds) +
+                     " - The draft is complete - hit a key to continue");
+  WaitKey(ui);
+  PrintoutMenu(ui, draft, ps.display, ps.user_team_name, draft.header.planned_rounds);
+  return BackToHomebase(ps);
+}
+
+}  // namespace zolp

@@ -1,0 +1,144 @@
+// PICKSHOP from its start to a loaded pool: the setup file of the pool, the
+// team file, the league menu and the player data base.
+#include "pickshop/pickshop.h"
+
+#include <memory>
+
+#include "common/colours.h"
+#include "common/error_handler.h"
+#include "common/field.h"
+#include "common/file_prompts.h"
+#include "common/menu.h"
+#include "common/messages.h"
+#include "common/number_text.h"
+#include "pickshop/gamedata/setup_record.h"
+#include "pickshop/start_up.h"
+
+namespace zolp {
+namespace {
+
+constexpr std::string_view kSetupPrompt = "Enter the setup filename of this pool";
+constexpr std::string_view kMustBeOnDisk =
+    " must be on the disk (in this directory) - hit a key to continue";
+constexpr std::string_view kLeaguePrompt =
+    "Pick the League by moving the pointer and selecting with the space bar";
+constexpr std::string_view kLeagueNote =
+    "You may choose to include players from either or both leagues in this draft.";
+constexpr std::string_view kContestNote =
+    "You must choose Both Leagues (this year) to enter the contest";
+
+// A file the draft cannot do without is missing: the probe has said so on
+// row 22; the user reads it and goes back.
+HandOverRequest MissingFile(Pickshop& ps, std::string_view name) {
+  PromptAt(ps.ui, 24, std::string(name) + std::string(kMustBeOnDisk));
+  WaitKey(ps.ui);
+  return BackToHomebase(ps);
+}
+
+// The setup name typed at the prompt, until it is one; nothing on Escape.
+std::optional<SetupNames> AskSetupName(Pickshop& ps) {
+  Ui& ui = ps.ui;
+  for (;;) {
+    ShowPrompt(ui, kSetupPrompt);
+    ui.field.uppercase = true;
+    std::string buffer(8, ' ');
+    EditBoxedField(ui, 12, 36, 7, buffer);
+    ui.field.uppercase = false;
+    if (ui.result.esc) return std::nullopt;
+    if (auto names = SetupNamesOf(TrimField(buffer).first)) return names;
+    ui.m.Beep();
+  }
+}
+
+// The league menu; nothing on Escape.
+std::optional<LeagueChoice> ChooseLeague(Pickshop& ps) {
+  Ui& ui = ps.ui;
+  ui.m.screen.Clear();
+  MessageAt(ui, 22, kContestNote);
+  MessageAt(ui, 20, kLeagueNote);
+  PromptAt(ui, 24, kLeaguePrompt);
+  ui.list.single_selection = true;
+  const int marked = BoxedMenu(ui, {"American League ", "National League ", "Both Leagues"},
+                               {.top = 10, .left = 31, .width = 17, .colour_entry = 1});
+  if (ui.result.esc) return std::nullopt;
+  return LeagueOfMenuItem(marked);
+}
+
+// PICKSHOP's form of the player browser.
+BrowserForm PickshopForm(Pickshop& ps) {
+  BrowserForm form;
+  form.single_column_short_lists = false;
+  form.always_three_columns = true;
+  form.keys = GridKeys{PointerRule::kKeepOffBlank, /*tab_ends=*/false,
+                       /*f10_flips_statistics=*/true};
+  form.clearing = ClearRule::kWhenNotLonger;
+  form.team_menu = PickshopTeamMenu(ps.draft.league, ps.draft.teams.teams_in_play);
+  form.team_question = std::string(kPickshopTeamQuestion);
+  form.format_line = [&ps](int entry) { return SlotText(ps.draft, ps.display, entry); };
+  form.show_statistics = [&ps](int entry) {
+    if (entry > 0) ShowLastSeasonBox(ps.ui, ps.draft, entry);
+  };
+  return form;
+}
+
+}  // namespace
+
+HandOverRequest BackToHomebase(const Pickshop& ps) {
+  return HandOverRequest{"HOMEBASE", ps.shared_setup_file_name};
+}
+
+HandOverRequest RunPickshop(Machine& m, const std::string& setup_file_name, const EnvLookup& env) {
+  // The pool and the pick table are large; they live on the heap for the run.
+  auto ps = std::make_unique<Pickshop>(m);
+  ps->shared_setup_file_name = setup_file_name;
+  return RunWithErrorHandler(ps->ui, ps->shared_setup_file_name, [&] {
+    if (auto end = StartPickshop(*ps, env)) return *end;
+    if (auto end = NameDraft(*ps)) return *end;
+    return RunDraft(*ps);
+  });
+}
+
+HandOverRequest RunPickshop(Machine& m, const std::string& setup_file_name) {
+  return RunPickshop(m, setup_file_name, ProcessEnvironment());
+}
+
+std::optional<HandOverRequest> StartPickshop(Pickshop& ps, const EnvLookup& env) {
+  Ui& ui = ps.ui;
+  Machine& m = ui.m;
+  ps.draft.random = DraftRandom(DraftSeed(env, m.clock()));
+  ui.key_prompt = kKeyPrompt;
+  ui.list.item_prefix = true;
+  ui.list.single_selection = true;
+  ui.colours = ColourTable{};  // boxes of colour 0 are drawn in 7
+  ReadColourFile(m.files, ui.colours);
+  ui.help.file_name = "KVXDRAFT.HLP";
+  m.screen.Clear();
+  ui.message_row = 24;
+  ui.prompt_row = 24;
+
+  std::optional<SetupNames> names = SetupNamesOf(ps.shared_setup_file_name);
+  if (!names) {
+    names = AskSetupName(ps);
+    if (!names) return BackToHomebase(ps);
+    ps.shared_setup_file_name = names->file_name;
+  }
+  ps.setup_name = names->setup_name;
+  ps.user_team_name = ReadSetupRecord(m.files, names->file_name).team_name();
+  ps.sample_mode = IsSampleMode(ps.setup_name);
+
+  m.screen.Clear();
+  if (!ProbeFile(ui, kTeamFileName, /*quiet=*/false)) return MissingFile(ps, kTeamFileName);
+  const std::optional<LeagueChoice> league = ChooseLeague(ps);
+  if (!league) return BackToHomebase(ps);
+  const std::string team_file = m.files.ReadAll(kTeamFileName);
+  if (!ProbeFile(ui, kPlayerBaseName, /*quiet=*/false)) return MissingFile(ps, kPlayerBaseName);
+
+  const auto records = static_cast<long>(CountPlayerRecords(m.files));
+  PrintAt(ui, 15, 1, "Reading the" + NumberText(records) + " player data base: ");
+  m.Present();
+  SetUpDraft(ps.draft, *league, team_file, m.files.ReadAll(kPlayerBaseName));
+  ps.form = PickshopForm(ps);
+  return std::nullopt;
+}
+
+}  // namespace zolp
