@@ -63,16 +63,6 @@ std::string OwnerName(int team) {
   return "Computer " + RightAligned(std::to_string(team), 2) + "   ";
 }
 
-std::vector<std::string> PositionLines(const Pickshop& ps, int team) {
-  std::vector<std::string> lines;
-  for (int p = 1; p <= kPositionCount; ++p) {
-    lines.push_back(std::string(ps.draft.positions.Code(p)) + ":" +
-                    RightAligned(std::to_string(ps.draft.count[At(team)][At(p)]), 2) + "/" +
-                    RightAligned(std::to_string(ps.draft.header.per_position[At(p)]), 2));
-  }
-  return lines;
-}
-
 // Blanks the list columns with their pointer columns (the real-team menu
 // stands over the first of them).
 void ClearPlayerList(Pickshop& ps) {
@@ -251,7 +241,7 @@ Next QuitQuestion(Pickshop& ps) {
 Next UserPick(Pickshop& ps, int team) {
   Ui& ui = ps.ui;
   ShowPrompt(ui, kPositionPrompt);
-  ui.SetItems(PositionLines(ps, team));
+  ui.SetItems(PositionBoxLines(ps.draft, team));
   ui.box = {kYourBoxTop, kBoxLeft, kBoxWidth, kPositionCount};
   ui.list.single_selection = true;
   PointerSelect(ui);
@@ -312,7 +302,7 @@ std::optional<HandOverRequest> PlayTurn(Pickshop& ps, const PickPlace& place) {
 
 void DrawPositionBox(Pickshop& ps, int top, int team) {
   DrawBox(ScreenOf(ps), top, kBoxLeft, kBoxWidth, kPositionCount, ps.ui.colours[1]);
-  const std::vector<std::string> lines = PositionLines(ps, team);
+  const std::vector<std::string> lines = PositionBoxLines(ps.draft, team);
   for (int p = 1; p <= kPositionCount; ++p) {
     ScreenOf(ps).PutText(top + p - 1, kBoxLeft, " " + lines[At(p - 1)], kNormal);
   }

@@ -1,5 +1,7 @@
 #include "pickshop/draft_state.h"
 
+#include "common/number_text.h"
+
 namespace zolp {
 namespace {
 
@@ -173,6 +175,18 @@ int AvailableOfRealTeam(const DraftState& state, int real_team, int team,
     }
   }
   return found;
+}
+
+std::vector<std::string> PositionBoxLines(const DraftState& state, int team) {
+  auto two = [](int n) { return RightAligned(std::to_string(n), 2); };
+  const auto t = static_cast<std::size_t>(team >= 1 && team <= kMaxTeams ? team : 1);
+  std::vector<std::string> lines;
+  for (int p = 1; p <= kPositionCount; ++p) {
+    const auto at = static_cast<std::size_t>(p);
+    lines.push_back(std::string(state.positions.Code(p)) + ":" + two(state.count[t][at]) + "/" +
+                    two(state.header.per_position[at]));
+  }
+  return lines;
 }
 
 }  // namespace zolp

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pickshop/draft_random.h"
 #include "pickshop/gamedata/draft_file.h"
@@ -167,6 +168,11 @@ enum class PickRefusal {
   kPositionFull,   ///< the team has all the players it may have at his position
 };
 PickRefusal CheckPick(const DraftState& state, int entry);
+
+/// The lines of a team's position box, one per position 1-8: the code, ":",
+/// the team's count and "/" the players per position, each in two columns
+/// ("SP: 3/10").
+std::vector<std::string> PositionBoxLines(const DraftState& state, int team);
 
 /// The pick line of entry `entry` for the draft file: number, name,
 /// position code and the code of his real team.

@@ -43,14 +43,7 @@ constexpr int kQuestionRow = 24;
 int ChoosePosition(Ui& ui, const DraftState& draft) {
   int team = NextPick(draft).team;
   if (team == 2 || team == 0) team = 1;
-  auto two = [](int n) { return RightAligned(std::to_string(n), 2); };
-  std::vector<std::string> items;
-  for (int p = 1; p <= kPositionCount; ++p) {
-    items.push_back(std::string(draft.positions.Code(p)) + ":" +
-                    two(draft.count[static_cast<std::size_t>(team)][static_cast<std::size_t>(p)]) +
-                    "/" + two(draft.header.per_position[static_cast<std::size_t>(p)]));
-  }
-  ui.SetItems(items);
+  ui.SetItems(PositionBoxLines(draft, team));
   ui.box = {3, 2, 9, kPositionCount};
   ui.list.single_selection = true;
   ui.list.item_prefix = true;
