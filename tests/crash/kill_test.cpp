@@ -89,6 +89,10 @@ void CheckAfterKill(const WritePath& path, const Expected& expected, TestMachine
                                   : outcomes.between);
   outcomes.pieces += !Temporaries(t).empty();
 
+  if (path.next_run_differs) {
+    EXPECT_EQ(NextStartProblem(t), std::nullopt);
+    return;
+  }
   RunResult again = RunPath(path, t);
   ASSERT_TRUE(again.end.has_value());
   EXPECT_EQ(again.end->program, "");
@@ -180,13 +184,14 @@ std::string PathName(const ::testing::TestParamInfo<std::size_t>& info) {
 INSTANTIATE_TEST_SUITE_P(Paths, KillTest, ::testing::Range<std::size_t>(0, WritePaths().size()),
                          PathName);
 
-/// The paths that write only whole files (by replacement).
+/// The paths that write only whole files (by replacement), not records or
+/// lines added one at a time.
 std::vector<std::size_t> ReplacingPaths() {
   std::vector<std::size_t> indices;
   for (std::size_t i = 0; i < WritePaths().size(); ++i) {
     const std::vector<Watched>& watched = WritePaths()[i].watched;
     if (std::none_of(watched.begin(), watched.end(),
-                     [](const Watched& w) { return w.record_length > 0; })) {
+                     [](const Watched& w) { return w.record_length > 0 || w.draft_lines; })) {
       indices.push_back(i);
     }
   }

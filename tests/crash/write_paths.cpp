@@ -9,6 +9,8 @@
 
 #include "homebase/homebase.h"
 #include "pickshop/gamedata/draft_file.h"
+#include "pickshop/pickshop.h"
+#include "pickshop/prior_picks.h"
 #include "poolfix/poolfix.h"
 #include "tallyman/tallyman.h"
 
@@ -64,6 +66,49 @@ void PutPool(TestMachine& t) {
 
 void Press(TestMachine& t, Key k, int times = 1) {
   for (int i = 0; i < times; ++i) t.term.Press(k);
+}
+
+// Keys of PICKSHOP's draft of `rounds` rounds from the league menu on (both
+// leagues, JUNE, each user's turn the first player of the first position
+// still short), then Escape and no printout. ZOLP_SEED fixes the computer's
+// picks, so the keys are the same every run.
+void DraftRounds(TestMachine& t, int rounds) {
+  t.env["ZOLP_SEED"] = "1990";
+  for (int round = 1; round <= rounds; ++round) {
+    // Ten starting pitchers first, then five relievers.
+    if (round > 10) t.term.Press(kDown);
+    t.term.Press({kSpace, kSpace});  // the position, the first player
+    t.term.Type("yx");               // confirmed; the computer's pick acknowledged
+  }
+  t.term.Press(kEsc);
+  t.term.Type("yn");  // quit now; no printout
+}
+
+// A draft of JUNE with three completed rounds and one pick of the fourth:
+// the first seven starting pitchers of the data base.
+std::string StoppedDraft() {
+  std::vector<std::string> lines{
+      " 2F600111111111111111"
+      "10 5 5 5 5 5 520"};
+  for (int record = 1; lines.size() < 8; ++record) {
+    const std::string player =
+        Master().substr(static_cast<std::size_t>(record - 1) * kRecordLength, kRecordLength);
+    if (player[30] != '1' || player[9] == '1') continue;  // a starter, not inactive
+    lines.push_back(FormatPickLine(record, player.substr(10, 20), "SP", "NYY"));
+  }
+  return CrLf(lines);
+}
+
+// The lines of a file of CR LF lines; nothing when its last line is cut.
+std::optional<std::vector<std::string>> WholeLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", at);
+    if (end == std::string::npos) return std::nullopt;
+    lines.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
 }
 
 std::vector<WritePath> MakePaths() {
@@ -161,6 +206,54 @@ std::vector<WritePath> MakePaths() {
        {24, "could not be copied - Hit any key to continue"}},
       true,
   });
+  paths.push_back({
+      "DraftPickLines",
+      {"PICKSHOP", "MYPOOL.CRL"},
+      [](TestMachine& t) {
+        PutPool(t);
+        t.term.Press({kDown, kDown, kSpace});  // both leagues
+        t.term.Type("JUNE\r");                 // a new draft
+        DraftRounds(t, 3);
+      },
+      {{"JUNE.90B", 0, true}},
+      {},
+      false,
+      true,
+  });
+  paths.push_back({
+      "ContinuedDraft",
+      {"PICKSHOP", "MYPOOL.CRL"},
+      [](TestMachine& t) {
+        PutPool(t);
+        t.dir.Put("JUNE.90B", StoppedDraft());
+        t.term.Press({kDown, kDown, kSpace});
+        t.term.Type("JUNE\ryx");  // continued, cut back to round 3; its review
+        DraftRounds(t, 1);
+      },
+      {{"JUNE.90B", 0, true}},
+      {},
+      false,
+      true,
+  });
+  paths.push_back({
+      "FreeAgent",
+      {"PICKSHOP", "MYPOOL.CRL"},
+      [](TestMachine& t) {
+        PutPool(t);
+        t.term.Press({kDown, kDown, kSpace});
+        t.term.Type("JUNE\r");
+        t.term.Press(key::Ext(key::F(3)));
+        t.term.Type("Late, Signing\r");
+        // A catcher of the third real team, drafted at once.
+        t.term.Press({kDown, kDown, kSpace, kDown, kDown, kSpace});
+        t.term.Type("yx");
+        DraftRounds(t, 0);
+      },
+      {{"MASTER.S90", kRecordLength}, {"JUNE.90B", 0, true}},
+      {},
+      false,
+      true,
+  });
   return paths;
 }
 
@@ -174,6 +267,20 @@ void DropKeys(VirtualTerminal& term) {
 const std::vector<WritePath>& WritePaths() {
   static const std::vector<WritePath> paths = MakePaths();
   return paths;
+}
+
+std::optional<std::string> NextStartProblem(TestMachine& t) {
+  auto state = std::make_unique<DraftState>();
+  SetUpDraft(*state, LeagueChoice::kBoth, t.dir.Get("BASEBALL.TEM"), t.dir.Get("MASTER.S90"));
+  if (state->pool.records_read * kRecordLength != t.dir.Get("MASTER.S90").size()) {
+    return "MASTER.S90 is not whole records";
+  }
+  if (!t.dir.Has("JUNE.90B")) return std::nullopt;
+  const std::vector<std::string> lines = ReadDraftLines(t.files, "JUNE.90B");
+  const DraftFileCheck check = CheckDraftFile(lines, state->positions);
+  if (check.kind == DraftFileCheck::Kind::kRefused) return check.problem;
+  if (check.kind == DraftFileCheck::Kind::kNew) return std::nullopt;
+  return ReadPriorPicks(*state, lines);
 }
 
 RunResult RunPath(const WritePath& path, TestMachine& t) {
@@ -198,7 +305,16 @@ RunResult RunPath(const WritePath& path, TestMachine& t) {
     return next;
   };
   testing::ProgramTable programs{
-      {"HOMEBASE", homebase}, {"POOLFIX", RunPoolfix}, {"TALLYMAN", RunTallyman}};
+      {"HOMEBASE", homebase},
+      {"POOLFIX", RunPoolfix},
+      {"TALLYMAN", RunTallyman},
+      {"PICKSHOP", [&t](Machine& m, const std::string& setup) {
+         return RunPickshop(m, setup, [&t](const std::string& name) -> std::optional<std::string> {
+           auto it = t.env.find(name);
+           if (it == t.env.end()) return std::nullopt;
+           return it->second;
+         });
+       }}};
   result.end = testing::FollowHandOvers(t.m, programs, path.first);
   return result;
 }
@@ -239,6 +355,16 @@ std::vector<std::string> Temporaries(const TestMachine& t) {
 bool OldOrNew(const Watched& file, const std::optional<std::string>& now,
               const std::optional<std::string>& before, const std::optional<std::string>& after) {
   if (now == before || now == after) return true;
+  if (file.draft_lines && now && after) {
+    const auto lines = WholeLines(*now), last = WholeLines(*after);
+    if (!lines || !last || lines->empty() || lines->size() > last->size()) return false;
+    // The picks the old file and the new one share are confirmed ones.
+    std::size_t kept = 0;
+    if (const auto old = before ? WholeLines(*before) : std::nullopt) {
+      while (kept < old->size() && kept < last->size() && (*old)[kept] == (*last)[kept]) ++kept;
+    }
+    return lines->size() >= kept && std::equal(lines->begin(), lines->end(), last->begin());
+  }
   if (file.record_length == 0 || !now || !before || !after) return false;
   if (now->size() != before->size() || now->size() != after->size()) return false;
   for (std::size_t at = 0; at < now->size(); at += file.record_length) {

@@ -20,6 +20,10 @@ namespace zolp::crash {
 struct Watched {
   std::string path;
   std::size_t record_length = 0;
+  /// A draft file, written a pick line at a time: between old and new it
+  /// may be any whole-line prefix of the new one that keeps the old one's
+  /// completed rounds.
+  bool draft_lines = false;
 };
 
 struct WritePath {
@@ -35,6 +39,10 @@ struct WritePath {
   /// A failure ends the suite with the program's own report (the
   /// submission diskette) instead of the way back to HOMEBASE.
   bool ends_suite_on_failure = false;
+  /// A run again on what a kill left is another run (a draft continued, a
+  /// second free agent): instead, the next start must be able to play the
+  /// draft file and read the data base.
+  bool next_run_differs = false;
 };
 
 /// POOLFIX's record rewrite, the setup file saved by the entry form, the
@@ -50,6 +58,10 @@ struct RunResult {
   bool menu_on_return = true;  ///< each return showed HOMEBASE's main menu
   bool setup_kept = true;      ///< each return came with the setup file name of the start
 };
+
+/// Why PICKSHOP's next start on the machine's files could not play the
+/// draft JUNE.90B (when there is one) with its data base; nothing when it can.
+std::optional<std::string> NextStartProblem(testing::TestMachine& t);
 
 /// Runs the path on the machine (prepared), as the programs hand over.
 RunResult RunPath(const WritePath& path, testing::TestMachine& t);
