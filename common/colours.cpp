@@ -1,8 +1,10 @@
 #include "common/colours.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/number_text.h"
+#include "platform/text_lines.h"
 
 namespace zolp {
 
@@ -17,17 +19,25 @@ void ReadColourFile(FileSystem& files, ColourTable& table) {
   } catch (const DosError&) {
     return;  // no colour file: the boxes keep their start-up colours
   }
-  if (content.empty()) {
+  ParseColourFile(content, table);
+}
+
+void ParseColourFile(std::string_view content, ColourTable& table) {
+  std::optional<std::string_view> first;
+  ForEachLine(content, [&first](std::string_view line) {
+    if (!first) first = line;
+  });
+  if (!first) {
     table[1] = 9;
     table[2] = 10;
     table[3] = 12;
     table[4] = 14;
     return;
   }
-  std::string line = content.substr(0, content.find_first_of("\r\n"));
+  const std::string_view line = *first;
   for (int k = 1; k <= 7; ++k) {
     std::size_t at = 2 * (k - 1);
-    std::string field = at < line.size() ? line.substr(at, 2) : "";
+    std::string_view field = at < line.size() ? line.substr(at, 2) : "";
     // Kept as read (a box of a colour the screen lacks is drawn in 7), so
     // that entries no box uses are written back unchanged.
     table[k] = static_cast<int>(std::max(0L, ReadNumber(field)));
@@ -35,6 +45,10 @@ void ReadColourFile(FileSystem& files, ColourTable& table) {
 }
 
 void WriteColourFile(FileSystem& files, const ColourTable& table) {
+  files.WriteLines(kColourFile, {ColourFileLine(table)});
+}
+
+std::string ColourFileLine(const ColourTable& table) {
   std::string line;
   for (int k = 1; k <= 7; ++k) {
     int v = table[k] >= 0 && table[k] <= 99 ? table[k] : 0;
@@ -42,7 +56,7 @@ void WriteColourFile(FileSystem& files, const ColourTable& table) {
     line += static_cast<char>('0' + v % 10);
   }
   line += 'Y';
-  files.WriteLines(kColourFile, {line});
+  return line;
 }
 
 void DrawBox(Screen& screen, int top, int left, int width, int lines, int colour, bool joined) {

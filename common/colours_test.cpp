@@ -22,6 +22,9 @@ TEST(ReadColourFile, FillsTheTableFromTheFile) {
       {"short line", "04\r\n", {0, 4, 0, 0, 0, 0, 0, 0}},
       {"a colour the screen lacks is kept", "9912142007 7-3\r\n", {0, 99, 12, 14, 20, 7, 7, 0}},
       {"lower-case name on disk", "01020304050607Y\r\n", {0, 1, 2, 3, 4, 5, 6, 7}, "colors.qpm"},
+      {"only the end-of-file mark is empty", "\x1a", {0, 9, 10, 12, 14, 7, 7, 7}},
+      {"a lone CR does not end the line", "0910\r12140707\r\n", {0, 9, 10, 0, 21, 40, 70, 7}},
+      {"LF alone ends it", "0102\n0304", {0, 1, 2, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

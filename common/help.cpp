@@ -39,10 +39,7 @@ bool DecodeScreen(const std::string& bytes, ScreenImage& image) {
   return true;
 }
 
-namespace {
-
-// Tabs in a help file stand for blanks to the next multiple of eight.
-std::string ExpandTabs(const std::string& line) {
+std::string ExpandTabs(std::string_view line) {
   std::string out;
   for (char c : line) {
     if (c == '\t') {
@@ -53,8 +50,6 @@ std::string ExpandTabs(const std::string& line) {
   }
   return out;
 }
-
-}  // namespace
 
 void ShowHelp(Ui& ui) {
   Screen& screen = ui.m.screen;

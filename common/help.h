@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/ui.h"
 
@@ -13,6 +14,10 @@ inline constexpr const char* kScreenSaveFile = "tmqSCR.TMP";
 
 /// Shows ui.help.file_name and returns with the earlier screen restored.
 void ShowHelp(Ui& ui);
+
+/// A line of a help file as it is shown: each tab stands for the blanks up
+/// to the next multiple of eight columns.
+std::string ExpandTabs(std::string_view line);
 
 /// The screen-save file's layout: 25 x 80 pairs of character and attribute
 /// bytes, row by row, then cursor row, cursor column and a visible byte.

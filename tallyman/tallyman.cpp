@@ -165,11 +165,7 @@ void ReadOwnerNames(Tallyman& tm) {
   LineReader lines = ui.m.files.OpenLines(file);
   int n = 0;
   for (std::string line; lines.Next(line);) {
-    if (++n > kMaxReportTeams) {
-      ++tm.owner_lines_unused;
-      continue;
-    }
-    tm.team_name[static_cast<std::size_t>(n)] = line.substr(0, kOwnerNameWidth);
+    TakeOwnerName(++n, line, tm.team_name, tm.owner_lines_unused);
   }
 }
 

@@ -24,11 +24,11 @@
 #include "pickshop/gamedata/position_table.h"
 #include "pickshop/gamedata/team_file.h"
 #include "tallyman/draft_reading.h"
+#include "tallyman/owner_names.h"
 #include "tallyman/scoring.h"
 
 namespace zolp {
 
-inline constexpr int kOwnerNameWidth = 14;
 inline constexpr const char* kComputerTeamName = "Quimboes";
 
 /// What TALLYMAN keeps for one run.

@@ -1,15 +1,21 @@
-// What must hold for any bytes given to the data base and team file
-// readers. The fuzz targets run these on generated input; a test replays the
-// seed corpus through them. Each returns an empty text when all is well, or
-// what went wrong.
+// What must hold for any bytes given to the readers of the game data: the
+// data base, the team file, the lines of a draft file and the setup file.
+// The fuzz targets run these on generated input; a test replays the seed
+// corpus through them. Each returns an empty text when all is well, or what
+// went wrong.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "pickshop/gamedata/draft_file.h"
 #include "pickshop/gamedata/player_base.h"
+#include "pickshop/gamedata/setup_record.h"
 #include "pickshop/gamedata/team_file.h"
 #include "platform/text_lines.h"
 
@@ -108,6 +114,106 @@ inline std::string CheckTeamFileReader(std::string_view bytes) {
     }
   });
   return problem;
+}
+
+/// A header line, read with the players per position given for missing
+/// pairs: every number within what two columns spell, the missing pairs kept,
+/// the flags sixteen characters, and the header written and read again the
+/// same.
+inline std::string CheckDraftHeaderLine(std::string_view line) {
+  const std::array<int, kPositionCount + 1> kept = {0, 10, 5, 5, 5, 5, 5, 5, 20};
+  const DraftHeader header = ParseDraftHeader(line, kept);
+  auto two_columns = [](int n) { return n >= -9 && n <= 99; };
+  if (!two_columns(header.teams) || !two_columns(header.planned_rounds)) return "header number";
+  if (header.order_code != (line.size() > 2 ? line[2] : ' ')) return "order code";
+  if (header.computer_flags.size() != static_cast<std::size_t>(kMaxTeams)) return "flags";
+  for (int team = 0; team <= kMaxTeams + 1; ++team) {
+    const bool flagged = team >= 1 && team <= kMaxTeams && header.computer_flags[team - 1] == '1';
+    if (header.IsComputerTeam(team) != flagged) return "computer team";
+  }
+  if (header.per_position[0] != 0) return "players per position 0";
+  for (int p = 1; p <= kPositionCount; ++p) {
+    const int n = header.per_position[static_cast<std::size_t>(p)];
+    const bool present = line.size() > static_cast<std::size_t>(21 + 2 * (p - 1));
+    if (!two_columns(n) || (!present && n != kept[static_cast<std::size_t>(p)])) {
+      return "players per position";
+    }
+  }
+  const std::string text = FormatDraftHeader(header);
+  if (text.size() != 37) return "header length";
+  const DraftHeader again = ParseDraftHeader(text);
+  if (again.teams != header.teams || again.order_code != header.order_code ||
+      again.planned_rounds != header.planned_rounds ||
+      again.computer_flags != header.computer_flags || again.per_position != header.per_position) {
+    return "header changed by writing it";
+  }
+  return {};
+}
+
+/// A pick line: the items within their columns, and a pick of a whole line
+/// written and read again the same (entries up to 999, as every pool has).
+inline std::string CheckPickLine(std::string_view line) {
+  const PickLine pick = ParsePickLine(line);
+  if (pick.entry < -999 || pick.entry > 9999) return "entry";
+  if (pick.name.size() > 20 || pick.position_code.size() > 2 || pick.team_code.size() > 3) {
+    return "item too long";
+  }
+  if (!pick.team_code.empty() && pick.team_code.back() == ' ') return "team code blank";
+  const std::string text =
+      FormatPickLine(pick.entry, pick.name, pick.position_code, pick.team_code);
+  if (text.size() < 28 || text.size() > 31) return "pick line length";
+  if (line.size() < 27 || pick.entry > 999) return {};
+  const PickLine again = ParsePickLine(text);
+  if (again.entry != pick.entry || again.name != pick.name ||
+      again.position_code != pick.position_code || again.team_code != pick.team_code) {
+    return "pick changed by writing it";
+  }
+  return {};
+}
+
+/// Every line of a draft file read both as a header and as a pick.
+inline std::string CheckDraftLineReaders(std::string_view bytes) {
+  std::string problem;
+  ForEachLine(bytes, [&problem](std::string_view line) {
+    if (problem.empty()) problem = CheckDraftHeaderLine(line);
+    if (problem.empty()) problem = CheckPickLine(line);
+  });
+  return problem;
+}
+
+/// The setup file: a record exactly when there are 14 lines or more, its
+/// lines those of the file, the team name within its width, and the record
+/// written and read again the same.
+inline std::string CheckSetupReader(std::string_view bytes) {
+  std::vector<std::string> lines;
+  ForEachLine(bytes, [&lines](std::string_view line) { lines.emplace_back(line); });
+  const std::optional<SetupRecord> record = SetupRecordFromLines(lines);
+  if (record.has_value() != (lines.size() >= static_cast<std::size_t>(kSetupLines))) {
+    return "record and line count disagree";
+  }
+  if (!record) return {};
+  if (!record->line[0].empty()) return "line 0 used";
+  for (int k = 1; k <= kSetupLines; ++k) {
+    if (record->line[static_cast<std::size_t>(k)] != lines[static_cast<std::size_t>(k - 1)]) {
+      return "line changed";
+    }
+  }
+  const std::string team = record->team_name();
+  if (team.size() > static_cast<std::size_t>(kTeamNameWidth) || !lines[1].starts_with(team)) {
+    return "team name";
+  }
+  // Written as the file layer writes lines: each ended by CR LF.
+  std::string written;
+  for (int k = 1; k <= kSetupLines; ++k)
+    written += record->line[static_cast<std::size_t>(k)] + "\r\n";
+  std::vector<std::string> again;
+  ForEachLine(written, [&again](std::string_view line) { again.emplace_back(line); });
+  const std::optional<SetupRecord> reread = SetupRecordFromLines(again);
+  if (again.size() != static_cast<std::size_t>(kSetupLines) || !reread ||
+      reread->line != record->line) {
+    return "record changed by writing it";
+  }
+  return {};
 }
 
 }  // namespace zolp

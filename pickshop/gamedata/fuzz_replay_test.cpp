@@ -35,5 +35,13 @@ TEST(FuzzReplayTest, TeamCorpus) {
   EXPECT_GT(Replay("team", CheckTeamFileReader), 5);
 }
 
+TEST(FuzzReplayTest, DraftLinesCorpus) {
+  EXPECT_GT(Replay("draft_lines", CheckDraftLineReaders), 5);
+}
+
+TEST(FuzzReplayTest, SetupCorpus) {
+  EXPECT_GT(Replay("setup", CheckSetupReader), 5);
+}
+
 }  // namespace
 }  // namespace zolp

@@ -1,7 +1,5 @@
 #include "pickshop/gamedata/setup_record.h"
 
-#include <vector>
-
 #include "platform/files.h"
 
 namespace zolp {
@@ -24,15 +22,20 @@ bool IsSetupFileName(std::string_view file_name) {
          (ext[3] == 'L' || ext[3] == 'l');
 }
 
-SetupRecord ReadSetupRecord(FileSystem& files, std::string_view name) {
-  std::vector<std::string> lines = files.ReadLines(name);
-  if (lines.size() < kSetupLines) {
-    throw DosError(dos::kInputPastEnd, kWhereShortFile,
-                   std::string(name) + " has fewer than 14 lines");
-  }
+std::optional<SetupRecord> SetupRecordFromLines(std::vector<std::string> lines) {
+  if (lines.size() < kSetupLines) return std::nullopt;
   SetupRecord record;
   for (int k = 1; k <= kSetupLines; ++k) record.line[k] = std::move(lines[k - 1]);
   return record;
+}
+
+SetupRecord ReadSetupRecord(FileSystem& files, std::string_view name) {
+  std::optional<SetupRecord> record = SetupRecordFromLines(files.ReadLines(name));
+  if (!record) {
+    throw DosError(dos::kInputPastEnd, kWhereShortFile,
+                   std::string(name) + " has fewer than 14 lines");
+  }
+  return *std::move(record);
 }
 
 void WriteSetupRecord(FileSystem& files, std::string_view name, const SetupRecord& record) {

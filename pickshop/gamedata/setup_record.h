@@ -9,8 +9,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zolp {
 
@@ -36,6 +38,10 @@ bool IsSetupName(std::string_view name);
 /// A setup file name: a setup name and ".CRL" (in either case).
 bool IsSetupFileName(std::string_view file_name);
 
+/// The record that a setup file's lines (as FileSystem::ReadLines gives
+/// them) hold: nothing when there are fewer than 14; lines after the 14th are
+/// not part of it.
+std::optional<SetupRecord> SetupRecordFromLines(std::vector<std::string> lines);
 /// Reads NAME.CRL. A file of fewer than 14 lines is 62 (input past end);
 /// lines after the 14th are not part of the record.
 SetupRecord ReadSetupRecord(FileSystem& files, std::string_view name);

@@ -1,47 +1,85 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the player data base reader, the team file
-# reader and PICKSHOP's draft file reader with clang (AddressSanitizer and UndefinedBehaviorSanitizer,
-# no recovery) and runs each on a working copy of its seed corpus.
+# Builds the libFuzzer targets of the suite's readers of outside text with
+# clang (AddressSanitizer and UndefinedBehaviorSanitizer, no recovery) and
+# runs each on a working copy of its seed corpus:
 #
-#   tools/fuzz/build-and-run.sh [SECONDS_PER_TARGET] [BUILD_DIR]
+#   record       the player data base           pickshop/gamedata/player_record_fuzz.cpp
+#   team         the team file                  pickshop/gamedata/team_file_fuzz.cpp
+#   draft        a draft file opened to play    pickshop/draft_file_fuzz.cpp
+#   draft_lines  draft header and pick lines    pickshop/gamedata/draft_lines_fuzz.cpp
+#   setup        the setup file                 pickshop/gamedata/setup_record_fuzz.cpp
+#   colour       the colour file                common/colours_fuzz.cpp
+#   help         a help file and its lines      common/help_fuzz.cpp
+#   owner        TALLYMAN's owner-name file     tallyman/owner_names_fuzz.cpp
 #
-# FUZZ_JOBS=N runs N fuzzing processes side by side (libFuzzer's fork mode);
-# the last "#" line of each run gives the executions of all of them.
-# Needs clang++ and libFuzzer (Debian: clang and libclang-rt-14-dev). New
-# inputs the fuzzer finds go to BUILD_DIR/corpus/, never into the committed
-# seed corpus; a failing input is left in BUILD_DIR as crash-*.
+#   tools/fuzz/build-and-run.sh [SECONDS_PER_TARGET] [BUILD_DIR] [TARGET...]
+#
+# Without TARGETs every target runs. FUZZ_RUNS=N runs each target for N
+# executions instead of SECONDS_PER_TARGET (whichever comes first when both
+# are given). FUZZ_JOBS=N runs N fuzzing processes side by side (libFuzzer's
+# fork mode); the last "#" line of each run gives the executions of all of
+# them. Needs clang++, libFuzzer (Debian: clang and libclang-rt-14-dev) and
+# the curses headers. New inputs the fuzzer finds go to BUILD_DIR/corpus/,
+# never into the committed seed corpus; a failing input is left in BUILD_DIR
+# as crash-*.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-60}
 build=${2:-$root/build-fuzz}
+shift $(($# < 2 ? $# : 2))
 cxx=${FUZZ_CXX:-clang++}
 jobs=${FUZZ_JOBS:-1}
+runs=${FUZZ_RUNS:-}
+limits=(-max_total_time="$seconds")
+[[ -n $runs ]] && limits+=(-runs="$runs")
 parallel=()
 if [ "$jobs" -gt 1 ]; then parallel=(-fork="$jobs"); fi
-flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer
-       -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$root")
-readers=("$root/pickshop/gamedata/player_record.cpp" "$root/pickshop/gamedata/player_base.cpp"
-         "$root/pickshop/gamedata/team_file.cpp" "$root/common/number_text.cpp")
-# The draft file reader plays on with the computer drafter, so it takes the
-# draft logic too.
-draft_logic=("$root/pickshop/gamedata/draft_file.cpp" "$root/pickshop/gamedata/position_table.cpp"
-             "$root/pickshop/draft_state.cpp" "$root/pickshop/draft_random.cpp"
-             "$root/pickshop/computer_drafter.cpp" "$root/pickshop/prior_picks.cpp"
-             "$root/platform/dos_pattern.cpp")
+flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -DZOLP_VERSION=\"fuzz\"
+       -fno-sanitize-recover=all -I"$root")
 
-mkdir -p "$build"
-for target in record:gamedata/player_record team:gamedata/team_file draft:draft_file; do
+# name:fuzz source (under the root, without _fuzz.cpp)
+all_targets=(record:pickshop/gamedata/player_record team:pickshop/gamedata/team_file
+             draft:pickshop/draft_file draft_lines:pickshop/gamedata/draft_lines
+             setup:pickshop/gamedata/setup_record colour:common/colours help:common/help
+             owner:tallyman/owner_names)
+wanted=("$@")
+
+# The folders' sources (tests, fuzz targets and main.cpp apart) become one
+# archive each, so that a target links only what it uses.
+folders=(platform common pickshop/gamedata poolfix/browser pickshop tallyman)
+mkdir -p "$build/objects"
+curses_flags=$(pkg-config --cflags ncursesw 2>/dev/null || true)
+archives=()
+for folder in "${folders[@]}"; do
+  objects=()
+  for source in "$root/$folder"/*.cpp; do
+    [[ $source =~ (_test|_fuzz|/main)\.cpp$ ]] && continue
+    object="$build/objects/${folder//\//_}_$(basename "${source%.cpp}").o"
+    objects+=("$object")
+    while (($(jobs -rp | wc -l) >= ${FUZZ_BUILD_JOBS:-4})); do wait -n; done
+    # shellcheck disable=SC2086
+    "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link $curses_flags -c "$source" -o "$object" &
+  done
+  while (($(jobs -rp | wc -l) > 0)); do wait -n; done
+  archive="$build/objects/lib${folder//\//_}.a"
+  rm -f "$archive"
+  ar rcs "$archive" "${objects[@]}"
+  archives=("$archive" "${archives[@]}")
+done
+
+for target in "${all_targets[@]}"; do
   corpus=${target%%:*}
   source=${target#*:}
-  name=${source##*/}
-  binary="$build/${name}_fuzz"
-  sources=("${readers[@]}")
-  [[ $corpus == draft ]] && sources+=("${draft_logic[@]}")
+  if ((${#wanted[@]})) && [[ " ${wanted[*]} " != *" $corpus "* ]]; then continue; fi
+  binary="$build/${corpus}_fuzz"
   echo "== building $binary"
-  "$cxx" "${flags[@]}" "${sources[@]}" "$root/pickshop/${source}_fuzz.cpp" -o "$binary"
+  "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/${source}_fuzz.cpp" "${archives[@]}" \
+      -lncursesw -o "$binary"
   mkdir -p "$build/corpus/$corpus"
-  echo "== fuzzing $name for $seconds s"
-  (cd "$build" && "$binary" "${parallel[@]}" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
+  echo "== fuzzing $corpus (${runs:+$runs executions, }at most $seconds s)"
+  (cd "$build" && "$binary" "${parallel[@]}" "${limits[@]}" -max_len=8192 -timeout=10 \
       -print_final_stats=1 "$build/corpus/$corpus" "$root/tools/fuzz/corpus/$corpus")
+  echo "== $corpus: corpus of $(find "$build/corpus/$corpus" -type f | wc -l) inputs" \
+       "($(find "$root/tools/fuzz/corpus/$corpus" -type f | wc -l) seeds)"
 done
