@@ -6,8 +6,10 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -63,17 +65,28 @@ inline std::string CheckColourFileReader(std::string_view bytes) {
   return {};
 }
 
-/// A folder of the fuzzing process's own for the help files it reads; gone
-/// when the process ends.
+/// A folder of the fuzzing process's own for the help files it reads. It goes
+/// when the process ends normally; libFuzzer's jobs often end without that,
+/// so the folders of processes that are gone are removed first.
 inline FileSystem& HelpFuzzFiles() {
   static const std::filesystem::path folder = [] {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("zolp-help-fuzz-" + std::to_string(::getpid()));
+    const std::string prefix = "zolp-help-fuzz-";
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(temp, ignored)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with(prefix)) continue;
+      const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+      if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        std::filesystem::remove_all(entry.path(), ignored);
+      }
+    }
+    std::filesystem::path path = temp / (prefix + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     static const std::filesystem::path removed = path;
     std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(removed, ignored);
+      std::error_code ignored_at_exit;
+      std::filesystem::remove_all(removed, ignored_at_exit);
     });
     return path;
   }();
@@ -93,8 +106,11 @@ inline std::string CheckLineReader(std::string_view bytes, std::vector<std::stri
                        : (static_cast<unsigned char>(bytes[0]) |
                           static_cast<std::size_t>(static_cast<unsigned char>(bytes[1])) << 8) %
                              (bytes.size() + 1);
+  // Long lines of filler, so that reading them costs little.
   std::string content(chunk - std::min(before_edge, chunk - 1), 'x');
-  for (std::size_t end = 79; end + 1 < content.size(); end += 81) content.replace(end, 2, "\r\n");
+  for (std::size_t end = 4000; end + 1 < content.size(); end += 4002) {
+    content.replace(end, 2, "\r\n");
+  }
   content.back() = '\n';
   const std::size_t filler = content.size();
   content += bytes;

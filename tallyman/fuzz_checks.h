@@ -1,17 +1,20 @@
-// What must hold for any bytes given to TALLYMAN as an owner-name file: the
-// fuzz target runs this on generated input, and a test replays the seed
-// corpus (tools/fuzz/corpus/owner/) through it. Returns an empty text when
-// all is well, or what went wrong.
+// What must hold for any bytes given to TALLYMAN as an owner-name file or as
+// a draft file: the fuzz targets run these on generated input, and a test
+// replays the seed corpus (tools/fuzz/corpus/owner/ and tallyman_draft/)
+// through them. Each returns an empty text when all is well, or what went
+// wrong.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "common/line_template.h"
 #include "platform/files.h"
 #include "platform/text_lines.h"
+#include "tallyman/draft_reading.h"
 #include "tallyman/owner_names.h"
 
 namespace zolp {
@@ -47,6 +50,65 @@ inline std::string CheckOwnerNameReader(std::string_view bytes) {
     if (FormatLine("|\\            \\|", {team}) != "|" + field + "|") {
       return "a name does not fill its report field";
     }
+  }
+  return {};
+}
+
+/// A draft file as TALLYMAN reads it, line by line as the line reader gives
+/// them: every drafted record owned by a team in play, the picks outside the
+/// data base counted, a draft judged usable only within the header's limits,
+/// a refusal always told, and a draft without a whole round owning nothing
+/// once it is settled.
+inline std::string CheckTallymanDraftReader(std::string_view bytes) {
+  const std::array<int, kPositionCount + 1> per_position = {0, 10, 5, 5, 5, 5, 5, 5, 20};
+  auto draft = std::make_unique<DraftContents>();
+  int picks_in_base = 0;
+  ForEachLine(bytes, [&](std::string_view line) {
+    line = line.substr(0, LineReader::kMaxLineLength);
+    ReadDraftLine(*draft, line, per_position);
+    if (draft->lines > 1) {
+      const int entry = ParsePickLine(line).entry;
+      if (entry >= 1 && entry <= kMaxRecordNumber) ++picks_in_base;
+    }
+  });
+  const DraftHeader& header = draft->header;
+  const bool teams_usable = header.teams >= 1 && header.teams <= kMaxReportTeams;
+  const int picks = std::max(0, draft->lines - 1);
+  if (draft->owner[0] != 0) return "record 0 owned";
+  int owned = 0;
+  for (int r = 1; r <= kMaxRecordNumber; ++r) {
+    const int team = draft->owner[static_cast<std::size_t>(r)];
+    if (team == 0) continue;
+    if (!teams_usable || team < 1 || team > header.teams) return "a record owned by no team";
+    ++owned;
+  }
+  if (teams_usable && draft->picks_outside + picks_in_base != picks) return "picks lost";
+  if (owned > picks_in_base) return "more records owned than picked";
+  const int rounds = draft->RoundsDrafted();
+  if (rounds != (teams_usable ? picks / header.teams : 0)) return "rounds drafted";
+  if (teams_usable && picks > 0 && draft->last_round != (picks - 1) / header.teams + 1) {
+    return "last round";
+  }
+
+  const DraftVerdict verdict = JudgeDraft(*draft);
+  const std::string refusal = RefusalText(verdict, *draft, "FUZZ.90B");
+  if ((verdict == DraftVerdict::kUsable) != refusal.empty()) return "refusal text";
+  if (verdict != DraftVerdict::kUsable) return {};
+  if (!teams_usable || header.planned_rounds < 1 || header.planned_rounds > kMaxPlannedRounds) {
+    return "a draft outside the limits judged usable";
+  }
+  if (rounds > 0 &&
+      (rounds < header.planned_rounds || (header.order_code != 'F' && header.order_code != 'S'))) {
+    return "an unfinished or unordered draft judged usable";
+  }
+  const auto owners = draft->owner;
+  SettleDraft(*draft);
+  if (rounds > 0 && draft->owner != owners) return "settling changed a drafted draft";
+  if (rounds == 0) {
+    for (int team : draft->owner) {
+      if (team != 0) return "a record owned before a round was drafted";
+    }
+    if (draft->header.order_code != ' ' || draft->picks_outside != 0) return "settled draft";
   }
   return {};
 }

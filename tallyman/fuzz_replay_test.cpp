@@ -1,5 +1,5 @@
-// Replays the owner-name file fuzzer's seed corpus (tools/fuzz/corpus/owner/)
-// through the checks the fuzz target runs.
+// Replays the seed corpus of TALLYMAN's fuzzers (tools/fuzz/corpus/owner/
+// and tallyman_draft/) through the checks the fuzz targets run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,17 +13,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(TallymanFuzzReplayTest, OwnerCorpus) {
+int Replay(const char* folder, std::string (*check)(std::string_view)) {
   int files = 0;
   for (const auto& entry :
-       fs::directory_iterator(fs::path(ZOLP_SOURCE_DIR) / "tools/fuzz/corpus/owner")) {
+       fs::directory_iterator(fs::path(ZOLP_SOURCE_DIR) / "tools/fuzz/corpus" / folder)) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    EXPECT_EQ(CheckOwnerNameReader(bytes.str()), "") << entry.path();
+    EXPECT_EQ(check(bytes.str()), "") << entry.path();
     ++files;
   }
-  EXPECT_GT(files, 5);
+  return files;
+}
+
+TEST(TallymanFuzzReplayTest, OwnerCorpus) {
+  EXPECT_GT(Replay("owner", CheckOwnerNameReader), 5);
+}
+
+TEST(TallymanFuzzReplayTest, DraftCorpus) {
+  EXPECT_GT(Replay("tallyman_draft", CheckTallymanDraftReader), 5);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #   colour       the colour file                common/colours_fuzz.cpp
 #   help         a help file and its lines      common/help_fuzz.cpp
 #   owner        TALLYMAN's owner-name file     tallyman/owner_names_fuzz.cpp
+#   tallyman_draft  a draft file for TALLYMAN   tallyman/draft_contents_fuzz.cpp
 #
 #   tools/fuzz/build-and-run.sh [SECONDS_PER_TARGET] [BUILD_DIR] [TARGET...]
 #
@@ -42,7 +43,7 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -D
 all_targets=(record:pickshop/gamedata/player_record team:pickshop/gamedata/team_file
              draft:pickshop/draft_file draft_lines:pickshop/gamedata/draft_lines
              setup:pickshop/gamedata/setup_record colour:common/colours help:common/help
-             owner:tallyman/owner_names)
+             owner:tallyman/owner_names tallyman_draft:tallyman/draft_contents)
 wanted=("$@")
 
 # The folders' sources (tests, fuzz targets and main.cpp apart) become one
