@@ -55,7 +55,7 @@ inline std::string CheckOwnerNameReader(std::string_view bytes) {
 }
 
 /// A draft file as TALLYMAN reads it, line by line as the line reader gives
-/// them: every drafted record owned by a team in play, the picks outside the
+/// them: every drafted record owned by a team in play (the first 16), the picks outside the
 /// data base counted, a draft judged usable only within the header's limits,
 /// a refusal always told, and a draft without a whole round owning nothing
 /// once it is settled.
@@ -72,17 +72,24 @@ inline std::string CheckTallymanDraftReader(std::string_view bytes) {
     }
   });
   const DraftHeader& header = draft->header;
-  const bool teams_usable = header.teams >= 1 && header.teams <= kMaxReportTeams;
+  // A draft of more than 16 teams is read; its teams past the 16th are left
+  // out of the reports.
+  const bool teams_usable = header.teams >= 1;
+  const int reported = draft->ReportedTeams();
   const int picks = std::max(0, draft->lines - 1);
   if (draft->owner[0] != 0) return "record 0 owned";
   int owned = 0;
   for (int r = 1; r <= kMaxRecordNumber; ++r) {
     const int team = draft->owner[static_cast<std::size_t>(r)];
     if (team == 0) continue;
-    if (!teams_usable || team < 1 || team > header.teams) return "a record owned by no team";
+    if (!teams_usable || team < 1 || team > reported) return "a record owned by no team";
     ++owned;
   }
-  if (teams_usable && draft->picks_outside + picks_in_base != picks) return "picks lost";
+  // (Picks of teams past the 16th are left out uncounted.)
+  if (teams_usable && header.teams <= kMaxReportTeams &&
+      draft->picks_outside + picks_in_base != picks) {
+    return "picks lost";
+  }
   if (owned > picks_in_base) return "more records owned than picked";
   const int rounds = draft->RoundsDrafted();
   if (rounds != (teams_usable ? picks / header.teams : 0)) return "rounds drafted";
