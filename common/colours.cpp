@@ -13,13 +13,14 @@ const std::array<const char*, 16> ColourNames = {
     "  Gray ", "  Blue ", " Green ", "  Cyan ", "  Red  ", "Magenta", " Yellow", " White "};
 
 void ReadColourFile(FileSystem& files, ColourTable& table) {
-  std::string content;
+  std::optional<std::string> read;
   try {
-    content = files.ReadAll(kColourFile);
+    read = files.ReadAllIfThere(kColourFile);
   } catch (const DosError&) {
-    return;  // no colour file: the boxes keep their start-up colours
+    return;  // an unreadable colour file counts as none
   }
-  ParseColourFile(content, table);
+  if (!read) return;  // no colour file: the boxes keep their start-up colours
+  ParseColourFile(*read, table);
 }
 
 void ParseColourFile(std::string_view content, ColourTable& table) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "platform/test_machine.h"
 
 namespace zolp {
@@ -33,6 +36,32 @@ TEST(ReadColourFile, FillsTheTableFromTheFile) {
     ColourTable table{0, 7, 7, 7, 7, 7, 7, 7};
     ReadColourFile(t.files, table);
     EXPECT_EQ(table, c.expected);
+  }
+}
+
+TEST(ReadColourFile, AColourFileThatCannotBeReadCountsAsNone) {
+  struct Case {
+    const char* name;
+    bool directory;  // a directory stands where the file would
+    int fault;       // the read fails with this errno (0: it does not)
+  } cases[] = {
+      {"a directory in its place", true, 0},
+      {"the read fails", false, EIO},
+      {"the read of a missing file fails", false, EACCES},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestMachine t;
+    if (c.directory) {
+      std::filesystem::create_directory(t.dir.path() / "COLORS.QPM");
+    } else if (c.fault == EIO) {
+      t.dir.Put("COLORS.QPM", "01020304050607Y\r\n");
+    }
+    if (c.fault != 0) t.files.FailOperation(1, c.fault);
+    ColourTable table{0, 7, 7, 7, 7, 7, 7, 7};
+    ReadColourFile(t.files, table);
+    EXPECT_EQ(table, (ColourTable{0, 7, 7, 7, 7, 7, 7, 7}));
+    EXPECT_EQ(t.files.operations(), 1);  // one operation, as a plain read
   }
 }
 

@@ -1,15 +1,23 @@
 #include "common/messages.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/help.h"
 
 namespace zolp {
 namespace {
 
+// To the nearest whole number, a half to the even one, as std::nearbyint
+// does; by hand, because that call alone would make every program load the
+// maths library at its start.
 int RoundHalfEven(double x) {
-  return static_cast<int>(std::nearbyint(x));
+  const auto whole = static_cast<long long>(x);        // towards zero
+  const double rest = x - static_cast<double>(whole);  // exact
+  const bool odd = (whole & 1) != 0;
+  long long n = whole;
+  if (rest > 0.5 || (rest == 0.5 && odd)) ++n;
+  if (rest < -0.5 || (rest == -0.5 && odd)) --n;
+  return static_cast<int>(n);
 }
 
 int MessageRow(const Ui& ui) {

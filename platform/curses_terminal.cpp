@@ -309,6 +309,12 @@ CursesTerminal::CursesTerminal(std::string program_name) : program_name_(std::mo
   active_ = true;
   g_restore.active = 1;
   werase(stdscr);
+  // Until curses has once given the terminal back and taken it again, it
+  // writes to the terminal after every cursor move, so that a screen goes
+  // out in dozens of small writes. Giving it back here, before anything is
+  // shown, makes every screen one write.
+  endwin();
+  wrefresh(stdscr);
 }
 
 CursesTerminal::~CursesTerminal() {

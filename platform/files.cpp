@@ -142,15 +142,27 @@ int PreadFully(int fd, std::uint64_t offset, std::size_t length, std::string& ou
 }
 
 int ReadToEnd(int fd, std::string& out) {
-  out.clear();
-  char buffer[65536];
+  // Read straight into `out`, made as large as the file is now (and larger
+  // should it grow meanwhile): a program's start reads the whole data base,
+  // and passing it through a buffer on the stack costs as much again.
+  struct stat st;
+  std::size_t size =
+      ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  out.assign(size + 1, '\0');  // one more byte shows the end without another read
+  std::size_t got = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (got == out.size()) out.resize(out.size() + 65536);
+    ssize_t n = ::read(fd, out.data() + got, out.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return 0;
-    out.append(buffer, static_cast<std::size_t>(n));
+    if (n < 0) {
+      out.resize(got);
+      return errno;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
   }
+  out.resize(got);
+  return 0;
 }
 
 /// A name taken apart: the directory it lives in, the DOS name as given
@@ -382,6 +394,14 @@ bool FileSystem::Exists(std::string_view name) const {
 std::string FileSystem::ReadAll(std::string_view name) {
   Count(kWhereReadAll, name);
   return ReadFile(Locate(name, current_, env_, kWhereReadAll), name, kWhereReadAll);
+}
+
+std::optional<std::string> FileSystem::ReadAllIfThere(std::string_view name) {
+  Count(kWhereReadAll, name);
+  Located at = Locate(name, current_, env_, kWhereReadAll);
+  struct stat st;
+  if (::stat(at.path.c_str(), &st) != 0 && errno == ENOENT) return std::nullopt;
+  return ReadFile(at, name, kWhereReadAll);
 }
 
 std::vector<std::string> FileSystem::ReadLines(std::string_view name) {

@@ -130,6 +130,11 @@ class FileSystem {
   bool Exists(std::string_view name) const;
   /// Whole content; throws 53 when missing.
   std::string ReadAll(std::string_view name);
+  /// ReadAll for a file that is often not there (the colour file): nothing
+  /// when it is missing, instead of the error, which costs a program's start
+  /// more than the read. Every other failure throws as ReadAll does; one
+  /// operation, counted as a ReadAll.
+  std::optional<std::string> ReadAllIfThere(std::string_view name);
   /// Lines without their CR LF / LF ends, by the rule of text_lines.h: a last
   /// line without an end is a line; a Ctrl-Z as the very last byte (a DOS
   /// end-of-file mark) is dropped. Reads the file whole; OpenLines does not.

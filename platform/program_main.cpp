@@ -68,11 +68,19 @@ bool PlainName(const std::string& name) {
   return true;
 }
 
-/// The directory of the running executable, where its siblings live.
-fs::path ProgramDirectory(const char* argv0) {
+/// The running executable as the system names it (empty when it cannot
+/// say), taken at the start, when it is surely the file that was started.
+std::string ExecutablePath() {
   char buf[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n > 0) return fs::path(std::string(buf, static_cast<std::size_t>(n))).parent_path();
+  return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+/// The directory of the running executable, where its siblings live. Worked
+/// out at a hand-over, the one thing that needs it, since making the paths
+/// costs a start more than all the rest of the command line.
+fs::path ProgramDirectory(const std::string& executable, const char* argv0) {
+  if (!executable.empty()) return fs::path(executable).parent_path();
   std::error_code ec;
   fs::path p = fs::absolute(argv0 != nullptr ? argv0 : "", ec);
   return ec ? fs::current_path() : p.parent_path();
@@ -166,7 +174,8 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
     }
   }
 
-  const fs::path program_dir = ProgramDirectory(argc > 0 ? argv[0] : nullptr);
+  const std::string executable = ExecutablePath();
+  const char* argv0 = argc > 0 ? argv[0] : nullptr;
   struct sigaction pipe_at_start {};
   ::sigaction(SIGPIPE, nullptr, &pipe_at_start);
 
@@ -186,7 +195,7 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
           return request.exit_status;
         }
         const std::string next = Lower(request.program);
-        const fs::path path = program_dir / next;
+        const fs::path path = ProgramDirectory(executable, argv0) / next;
         // A job left open is not known to be whole: it must not print when
         // the command's input closes with this process.
         printer->CancelJob();

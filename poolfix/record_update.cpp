@@ -45,7 +45,9 @@ std::optional<std::string> RecordTextOf(std::string_view bytes) {
   }
   std::string_view text = bytes.substr(0, kRecordTextLength);
   // A line end inside the text means the bytes hold the ends of two lines.
-  if (text.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+  if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos) {
+    return std::nullopt;
+  }
   return std::string(text);
 }
 
