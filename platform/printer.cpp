@@ -235,7 +235,11 @@ class CommandPrinter : public Printer {
     for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, sig);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // Its own process group, so that ending the command also ends every
+    // process it started (a spooler script's children).
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(
+        &attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
     std::vector<char*> argv;
     for (std::string& word : argv_) argv.push_back(word.data());
@@ -390,6 +394,7 @@ class CommandPrinter : public Printer {
   /// Kills a running command and reaps it.
   void Kill() {
     if (pid_ < 0) return;
+    ::kill(-pid_, SIGKILL);  // the command's whole process group
     ::kill(pid_, SIGKILL);
     UnregisterKillOnStop(std::exchange(kill_handle_, -1));
     int status = 0;

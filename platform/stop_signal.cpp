@@ -39,7 +39,10 @@ sigset_t StopSet() {
 [[noreturn]] void EndAtOnce(int sig) {
   if (void (*restore)() = g_restore_terminal) restore();
   for (volatile std::sig_atomic_t& pid : g_children) {
-    if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    if (pid > 0) {
+      ::kill(-static_cast<pid_t>(pid), SIGKILL);  // its process group, when it leads one
+      ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
   }
   for (FileSlot& slot : g_files) {
     if (slot.used) ::unlink(slot.path);
