@@ -47,8 +47,8 @@ void PrintMedian(const char* what, std::vector<double> micros, double per, const
   std::sort(micros.begin(), micros.end());
   const std::size_t n = micros.size();
   const double median = n % 2 ? micros[n / 2] : (micros[n / 2 - 1] + micros[n / 2]) / 2;
-  std::printf("  %-46s median %7.2f ms  (min %.2f, max %.2f)  = %.1f us %s\n", what,
-              median / 1000, micros.front() / 1000, micros.back() / 1000, median / per, unit);
+  std::printf("  %-46s median %7.2f ms  (min %.2f, max %.2f)  = %.1f us %s\n", what, median / 1000,
+              micros.front() / 1000, micros.back() / 1000, median / per, unit);
 }
 
 int Main(int argc, char** argv) {
@@ -60,8 +60,8 @@ int Main(int argc, char** argv) {
   std::vector<double> whole, keys;
   for (int run = 1; run <= runs; ++run) {
     testing::BasicTestMachine<testing::DraftPlayer> t;
-    t.dir.Put("BENCH.CRL", testing::CrLf({"BASEBALL", "Bench", "", "", "", "", "", "", "", "",
-                                          "", "", "", ""}));
+    t.dir.Put("BENCH.CRL",
+              testing::CrLf({"BASEBALL", "Bench", "", "", "", "", "", "", "", "", "", "", "", ""}));
     t.dir.Put("BASEBALL.TEM", team_file);
     t.dir.Put("MASTER.S90", player_base);
     const std::string seed = std::to_string(run);

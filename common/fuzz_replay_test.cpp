@@ -1,6 +1,8 @@
 // Replays the seed corpus of the colour file and help file fuzzers
 // (tools/fuzz/corpus/colour/ and help/) through the checks the fuzz targets
 // run.
+#include "platform/fuzz_replay.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,27 +14,13 @@
 namespace zolp {
 namespace {
 
-namespace fs = std::filesystem;
-
-int Replay(const char* folder, std::string (*check)(std::string_view)) {
-  int files = 0;
-  for (const auto& entry :
-       fs::directory_iterator(fs::path(ZOLP_SOURCE_DIR) / "tools/fuzz/corpus" / folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(check(bytes.str()), "") << entry.path();
-    ++files;
-  }
-  return files;
-}
 
 TEST(CommonFuzzReplayTest, ColourCorpus) {
-  EXPECT_GT(Replay("colour", CheckColourFileReader), 5);
+  EXPECT_GT(testing::ReplayCorpus("colour", CheckColourFileReader), 5);
 }
 
 TEST(CommonFuzzReplayTest, HelpCorpus) {
-  EXPECT_GT(Replay("help", CheckHelpFileReader), 5);
+  EXPECT_GT(testing::ReplayCorpus("help", CheckHelpFileReader), 5);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Replays the seed corpus of TALLYMAN's fuzzers (tools/fuzz/corpus/owner/
 // and tallyman_draft/) through the checks the fuzz targets run.
+#include "platform/fuzz_replay.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,27 +13,13 @@
 namespace zolp {
 namespace {
 
-namespace fs = std::filesystem;
-
-int Replay(const char* folder, std::string (*check)(std::string_view)) {
-  int files = 0;
-  for (const auto& entry :
-       fs::directory_iterator(fs::path(ZOLP_SOURCE_DIR) / "tools/fuzz/corpus" / folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(check(bytes.str()), "") << entry.path();
-    ++files;
-  }
-  return files;
-}
 
 TEST(TallymanFuzzReplayTest, OwnerCorpus) {
-  EXPECT_GT(Replay("owner", CheckOwnerNameReader), 5);
+  EXPECT_GT(testing::ReplayCorpus("owner", CheckOwnerNameReader), 5);
 }
 
 TEST(TallymanFuzzReplayTest, DraftCorpus) {
-  EXPECT_GT(Replay("tallyman_draft", CheckTallymanDraftReader), 5);
+  EXPECT_GT(testing::ReplayCorpus("tallyman_draft", CheckTallymanDraftReader), 5);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Replays the fuzzers' seed corpus (tools/fuzz/corpus/) through the same
 // checks the fuzz targets run, so that every build keeps the readers sound
 // on those inputs.
+#include "platform/fuzz_replay.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,35 +14,21 @@
 namespace zolp {
 namespace {
 
-namespace fs = std::filesystem;
-
-int Replay(const char* folder, std::string (*check)(std::string_view)) {
-  int files = 0;
-  for (const auto& entry :
-       fs::directory_iterator(fs::path(ZOLP_SOURCE_DIR) / "tools/fuzz/corpus" / folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(check(bytes.str()), "") << entry.path();
-    ++files;
-  }
-  return files;
-}
 
 TEST(FuzzReplayTest, RecordCorpus) {
-  EXPECT_GT(Replay("record", CheckPlayerBaseReader), 5);
+  EXPECT_GT(testing::ReplayCorpus("record", CheckPlayerBaseReader), 5);
 }
 
 TEST(FuzzReplayTest, TeamCorpus) {
-  EXPECT_GT(Replay("team", CheckTeamFileReader), 5);
+  EXPECT_GT(testing::ReplayCorpus("team", CheckTeamFileReader), 5);
 }
 
 TEST(FuzzReplayTest, DraftLinesCorpus) {
-  EXPECT_GT(Replay("draft_lines", CheckDraftLineReaders), 5);
+  EXPECT_GT(testing::ReplayCorpus("draft_lines", CheckDraftLineReaders), 5);
 }
 
 TEST(FuzzReplayTest, SetupCorpus) {
-  EXPECT_GT(Replay("setup", CheckSetupReader), 5);
+  EXPECT_GT(testing::ReplayCorpus("setup", CheckSetupReader), 5);
 }
 
 }  // namespace
