@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "pickshop/draft_fixture.h"
@@ -213,9 +214,24 @@ TEST(ComputerDrafterTest, TheDrawTakesTheFirstCandidateTwiceAsOften) {
     double u;
     int n;
     int expected;
-  } rows[] = {{0.0, 3, 1},    {0.2499, 3, 1}, {0.25, 3, 1},    {0.4999, 3, 1}, {0.5, 3, 2},
-              {0.7499, 3, 2}, {0.75, 3, 3},   {0.99999, 3, 3}, {0.3, 1, 1},    {0.99, 2, 2},
-              {0.33, 2, 1},   {0.34, 2, 1},   {0.67, 2, 2}};
+  } rows[] = {{0.0, 3, 1},
+              {0.2499, 3, 1},
+              {0.25, 3, 1},
+              {0.4999, 3, 1},
+              {0.5, 3, 2},
+              {0.7499, 3, 2},
+              {0.75, 3, 3},
+              {0.99999, 3, 3},
+              {0.3, 1, 1},
+              {0.99, 2, 2},
+              {0.33, 2, 1},
+              {0.34, 2, 1},
+              {0.67, 2, 2},
+              // Out of range, or not a number: still a candidate of the list.
+              {-0.5, 3, 1},
+              {1.0, 3, 3},
+              {1e300, 3, 3},
+              {std::nan(""), 3, 1}};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.u) + " of " + std::to_string(row.n));
     EXPECT_EQ(DrawCandidate(row.u, row.n), row.expected);

@@ -1,6 +1,5 @@
 #include "pickshop/draft_random.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -25,15 +24,20 @@ std::uint32_t DraftSeed(const EnvLookup& env, double clock_seconds) {
     return hash;
   }
   if (!(clock_seconds >= 0) || clock_seconds > 1e12) clock_seconds = 0;
-  auto micros = static_cast<std::uint64_t>(std::llround(clock_seconds * 1e6));
+  // Rounded by hand: the maths library is not worth loading at every start
+  // for one rounding.
+  auto micros = static_cast<std::uint64_t>(clock_seconds * 1e6 + 0.5);
   return static_cast<std::uint32_t>(micros ^ (micros >> 32));
 }
 
 int DrawCandidate(double u, int n) {
   if (n <= 1) return 1;
-  int k = static_cast<int>(std::floor(u * (n + 1)));
-  if (k < 1) return 1;
-  return k > n ? n : k;
+  // The product is compared before it is cut to a whole number, so that a
+  // value out of range (or not a number) never reaches the conversion.
+  double x = u * (n + 1);
+  if (!(x >= 1)) return 1;
+  if (x >= n) return n;
+  return static_cast<int>(x);
 }
 
 }  // namespace zolp

@@ -21,11 +21,11 @@ volatile std::sig_atomic_t g_pending = 0;
 volatile std::sig_atomic_t g_at_once = 0;
 void (*volatile g_restore_terminal)() = nullptr;
 
-struct FileSlot {
-  volatile std::sig_atomic_t used = 0;
-  char path[PATH_MAX] = {};
-};
-FileSlot g_files[8];
+// The marks are kept apart from the paths, so that looking for a used slot
+// (at every end) touches one line of memory and not a page for each slot.
+constexpr int kFileSlots = 8;
+volatile std::sig_atomic_t g_file_used[kFileSlots] = {};
+char g_file_paths[kFileSlots][PATH_MAX] = {};
 
 volatile std::sig_atomic_t g_children[8] = {};  // pids, 0 for a free slot
 
@@ -44,8 +44,8 @@ sigset_t StopSet() {
       ::kill(static_cast<pid_t>(pid), SIGKILL);
     }
   }
-  for (FileSlot& slot : g_files) {
-    if (slot.used) ::unlink(slot.path);
+  for (int i = 0; i < kFileSlots; ++i) {
+    if (g_file_used[i]) ::unlink(g_file_paths[i]);
   }
   ::_exit(128 + sig);
 }
@@ -107,27 +107,26 @@ int StopSignalGuard::Poll(pollfd* fds, nfds_t count, int timeout_ms) {
 
 int RegisterRemoveOnStop(const char* path) {
   const std::size_t length = std::strlen(path);
-  if (length == 0 || length >= sizeof g_files[0].path) return -1;
-  for (int i = 0; i < static_cast<int>(std::size(g_files)); ++i) {
-    FileSlot& slot = g_files[i];
-    if (slot.used) continue;
-    std::memcpy(slot.path, path, length + 1);
+  if (length == 0 || length >= sizeof g_file_paths[0]) return -1;
+  for (int i = 0; i < kFileSlots; ++i) {
+    if (g_file_used[i]) continue;
+    std::memcpy(g_file_paths[i], path, length + 1);
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    slot.used = 1;
+    g_file_used[i] = 1;
     return i;
   }
   return -1;
 }
 
 void UnregisterRemoveOnStop(int handle) {
-  if (handle >= 0 && handle < static_cast<int>(std::size(g_files))) g_files[handle].used = 0;
+  if (handle >= 0 && handle < kFileSlots) g_file_used[handle] = 0;
 }
 
 void RemoveRegisteredFiles() {
-  for (FileSlot& slot : g_files) {
-    if (!slot.used) continue;
-    ::unlink(slot.path);
-    slot.used = 0;
+  for (int i = 0; i < kFileSlots; ++i) {
+    if (!g_file_used[i]) continue;
+    ::unlink(g_file_paths[i]);
+    g_file_used[i] = 0;
   }
 }
 
