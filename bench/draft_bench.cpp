@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_util.h"
 #include "pickshop/computer_drafter.h"
 #include "pickshop/prior_picks.h"
 #include "platform/files.h"
@@ -28,34 +29,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double CpuMicros() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
+using bench::CpuMicros;
 
 std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "draft bench: cannot read %s\n", path.c_str());
-    std::exit(1);
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return bench::ReadFileOrExit(path, "draft bench");
 }
 
 struct Figures {
   std::vector<double> micros;
 
   void Print(const char* what, double per = 1, const char* unit = "") const {
-    std::vector<double> v = micros;
-    std::sort(v.begin(), v.end());
-    const double median =
-        v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    std::printf("  %-52s median %8.3f ms  (min %.3f, max %.3f)", what, median / 1000,
-                v.front() / 1000, v.back() / 1000);
-    if (per > 1) std::printf("  = %.1f us %s", median / per, unit);
+    const bench::Spread s = bench::SpreadOf(micros);
+    std::printf("  %-52s median %8.3f ms  (min %.3f, max %.3f)", what, s.median / 1000,
+                s.min / 1000, s.max / 1000);
+    if (per > 1) std::printf("  = %.1f us %s", s.median / per, unit);
     std::printf("\n");
   }
 };

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_util.h"
 #include "pickshop/draft_player.h"
 #include "pickshop/pickshop.h"
 
@@ -26,29 +27,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double CpuMicros() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
+using bench::CpuMicros;
 
 std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "pickshop bench: cannot read %s\n", path.c_str());
-    std::exit(1);
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return bench::ReadFileOrExit(path, "pickshop bench");
 }
 
 void PrintMedian(const char* what, std::vector<double> micros, double per, const char* unit) {
-  std::sort(micros.begin(), micros.end());
-  const std::size_t n = micros.size();
-  const double median = n % 2 ? micros[n / 2] : (micros[n / 2 - 1] + micros[n / 2]) / 2;
-  std::printf("  %-46s median %7.2f ms  (min %.2f, max %.2f)  = %.1f us %s\n", what, median / 1000,
-              micros.front() / 1000, micros.back() / 1000, median / per, unit);
+  const bench::Spread s = bench::SpreadOf(std::move(micros));
+  std::printf("  %-46s median %7.2f ms  (min %.2f, max %.2f)  = %.1f us %s\n", what,
+              s.median / 1000, s.min / 1000, s.max / 1000, s.median / per, unit);
 }
 
 int Main(int argc, char** argv) {
