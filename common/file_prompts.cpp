@@ -35,8 +35,11 @@ bool ProbeFile(Ui& ui, const std::string& name, bool quiet) {
       return false;
     }
     if (e.number != dos::kFileNotFound && e.number != dos::kInputPastEnd) throw;
+    // An empty file is there, so it is not called missing; it has nothing
+    // to read all the same.
     ui.m.Beep();
-    PrintAt(ui, 22, 1, "*****FILE " + name + " IS NOT ON DISK");
+    const bool empty = e.number == dos::kInputPastEnd;
+    PrintAt(ui, 22, 1, "*****FILE " + name + (empty ? " IS EMPTY" : " IS NOT ON DISK"));
     return false;
   }
 }

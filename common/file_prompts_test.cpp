@@ -23,16 +23,18 @@ TEST_F(PromptTest, ProbeTellsMissingAndEmptyFiles) {
   struct Case {
     const char* name;
     const char* file;
-    bool quiet, not_found, notice;
-  } cases[] = {{"present", "full.txt", false, false, false},
-               {"missing, loud", "NONE.TXT", false, true, true},
-               {"missing, quiet", "NONE.TXT", true, true, false},
-               {"empty, quiet", "EMPTY.TXT", true, true, false}};
+    bool quiet, not_found;
+    const char* notice;
+  } cases[] = {{"present", "full.txt", false, false, ""},
+               {"missing, loud", "NONE.TXT", false, true, "*****FILE NONE.TXT IS NOT ON DISK"},
+               {"missing, quiet", "NONE.TXT", true, true, ""},
+               {"empty, loud", "EMPTY.TXT", false, true, "*****FILE EMPTY.TXT IS EMPTY"},
+               {"empty, quiet", "EMPTY.TXT", true, true, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     t.m.screen.Clear();
     EXPECT_EQ(ProbeFile(ui, c.file, c.quiet), !c.not_found);
-    EXPECT_EQ(t.Text(22) == "*****FILE " + std::string(c.file) + " IS NOT ON DISK", c.notice);
+    EXPECT_EQ(t.Text(22), c.notice);
   }
 }
 
