@@ -90,6 +90,10 @@ void RunEntryForm(Homebase& hb) {
   }
 
   bool save = true;
+  // The saving notice goes on the row of the last thing asked: the help row
+  // of a new form, the key prompt row of an existing one, or the row of the
+  // question after Escape.
+  int notice_row = existing ? 25 : 24;
   for (bool editing = true; editing;) {
     ShowForm(ui, hb.setup_name, values, existing);
     ui.field.form_mode = true;
@@ -142,10 +146,12 @@ void RunEntryForm(Homebase& hb) {
       editing = true;
       continue;
     }
+    notice_row = 24;
     save = existing;
   }
   if (!save) return;
 
+  ui.message_row = notice_row;
   ShowPrompt(ui, "Writing information to control file [.CRL]");
   for (int k = 1; k <= kFields; ++k) record.line[k + 1] = values[k];
   WriteSetupRecord(ui.m.files, file, record);

@@ -279,6 +279,34 @@ TEST_F(HomebaseTest, ResavingKeepsValuesWhereEnterWasPressedOnAnEmptyField) {
   EXPECT_TRUE(t.term.Seen(3, "Enter the name of your fantasy team: Tigers"));
 }
 
+TEST_F(HomebaseTest, TheSavingNoticeStandsOnTheRowOfTheLastQuestion) {
+  // A new form ends on the help row, an existing one on its key prompt row;
+  // after the return question the notice follows that question on row 24.
+  const std::vector<Key> kTabs(13, kTab);
+  struct Case {
+    const char* name;
+    bool existing;
+    std::vector<Key> keys;
+    int row;
+  } cases[] = {
+      {"new form completed", false, kTabs, 24},
+      {"existing form completed", true, kTabs, 25},
+      {"existing form left and saved", true, {kEsc, key::Char('R')}, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestMachine run;
+    if (c.existing) run.dir.Put("MYPOOL.CRL", CrLf(Form()));
+    for (Key k : c.keys) run.term.Press(k);
+    Homebase hb(run.m);
+    hb.setup_name = "MYPOOL";
+    RunEntryForm(hb);
+    EXPECT_EQ(run.Text(c.row), std::string(18, ' ') + "Writing information to control file [.CRL]");
+    EXPECT_EQ(run.Text(c.row == 24 ? 25 : 24).find("Writing"), std::string::npos);
+    EXPECT_TRUE(run.dir.Has("MYPOOL.CRL"));
+  }
+}
+
 TEST_F(HomebaseTest, EscapeWithoutSavingLeavesTheFileAlone) {
   PutSetup("MYPOOL.CRL", Form());
   t.term.Press(kSpace);
