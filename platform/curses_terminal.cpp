@@ -446,7 +446,7 @@ void CursesTerminal::WaitUntilBigEnough() {
     ShowSizeNotice();
     wint_t wch = 0;
     const int rc = NextInput(-1, wch);
-    if (rc == OK && wch == key::kEscape) LeaveTooSmall();
+    if (rc == OK && wch == key::kEscape && !SkipUnknownSequence()) LeaveTooSmall();
     // A resize, or any other key: look at the size again.
   }
   UpdateSignalCursor();
@@ -497,6 +497,39 @@ int CursesTerminal::NextInput(int timeout_ms, wint_t& wch) {
   return rc;
 }
 
+bool CursesTerminal::SkipUnknownSequence() {
+  // curses gives back a lone Escape when the bytes after it match no key it
+  // knows; they are already here. A person cannot type the next key within
+  // the same read, so only bytes that are waiting at once count.
+  wtimeout(stdscr, 0);
+  wint_t next = 0;
+  int rc = wget_wch(stdscr, &next);
+  if (rc == ERR) return false;
+  if (rc == OK && (next == '[' || next == 'O')) {
+    // A control sequence: parameters and intermediates (0x20-0x3F), then
+    // one final byte (0x40-0x7E). A key's "ESC O x" has its final byte at
+    // once. Read to the end, or as far as the bytes go.
+    for (int n = 0; n < 32; ++n) {
+      rc = wget_wch(stdscr, &next);
+      if (rc != OK) break;
+      if (next >= 0x40 && next <= 0x7E) break;
+      if (next < 0x20 || next > 0x3F) {
+        unget_wch(static_cast<wchar_t>(next));
+        break;
+      }
+    }
+    return true;
+  }
+  // Escape and then something else (Alt and a key sends the two together):
+  // the Escape stands, and the rest is read next.
+  if (rc == KEY_CODE_YES) {
+    ungetch(static_cast<int>(next));
+  } else {
+    unget_wch(static_cast<wchar_t>(next));
+  }
+  return false;
+}
+
 std::optional<Key> CursesTerminal::ReadKey(int timeout_ms) {
   using Clock = std::chrono::steady_clock;
   if (!active_) Resume();
@@ -525,6 +558,7 @@ std::optional<Key> CursesTerminal::ReadKey(int timeout_ms) {
       }
       continue;
     }
+    if (rc == OK && wch == key::kEscape && SkipUnknownSequence()) continue;
     if (auto k = TranslateKey(static_cast<int>(wch), rc == KEY_CODE_YES)) return k;
   }
 }

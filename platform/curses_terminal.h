@@ -93,6 +93,11 @@ class CursesTerminal : public Terminal {
   /// signal ends it and a closed terminal shows; curses only reads what is
   /// there.
   int NextInput(int timeout_ms, wint_t& wch);
+  /// Called after an Escape was read: whether it began the sequence of a
+  /// key the terminal description does not know (its other bytes came with
+  /// it), which is then read to its end and dropped. Otherwise what came
+  /// with the Escape is left to be read as it is.
+  bool SkipUnknownSequence();
   void RepaintAll();
   void Draw(bool everything);
   int PairFor(int fg, int bg);

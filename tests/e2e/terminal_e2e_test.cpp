@@ -455,5 +455,36 @@ TEST(Terminal, OtherTerminalTypesAndTheCLocaleDrawAUsableMainMenu) {
   }
 }
 
+TEST(Terminal, KeysTheTerminalDescriptionDoesNotKnowAreIgnored) {
+  // Under TERM=xterm the Home key that tmux sends is not xterm's; the
+  // others are sequences no terminal description has. Each must leave the
+  // menu as it is, with nothing of it read as Escape or as letters.
+  struct Case {
+    const char* name;
+    std::function<void(TmuxSession&)> press;
+  };
+  const std::vector<Case> cases = {
+      {"Home", [](TmuxSession& s) { s.Press("Home"); }},
+      {"ESC [ 99 ~", [](TmuxSession& s) { s.Type("\x1b[99~"); }},
+      {"ESC [ 1 ; 3 z", [](TmuxSession& s) { s.Type("\x1b[1;3z"); }},
+      {"ESC O z", [](TmuxSession& s) { s.Type("\x1bOz"); }},
+  };
+  const ScreenCase menu{"HOMEBASE", "homebase", {"SAMPLE.CRL"}, nullptr};
+  WorkDir work;
+  ShellRun run = Start(work, menu, {"TERM=xterm"});
+  TmuxSession& session = *run.session;
+  session.WaitForRows(MainMenuRows(kLineDrawing, 1));
+  int pointer = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.press(session);
+    session.Press("Down");
+    session.WaitForRows(MainMenuRows(kLineDrawing, ++pointer));
+    EXPECT_FALSE(session.Ended());
+  }
+  session.PressEscape();
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
 }  // namespace
 }  // namespace zolp::e2e
