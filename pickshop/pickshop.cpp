@@ -137,6 +137,11 @@ std::optional<HandOverRequest> StartPickshop(Pickshop& ps, const EnvLookup& env)
   PrintAt(ui, 15, 1, "Reading the" + NumberText(records) + " player data base: ");
   m.Present();
   SetUpDraft(ps.draft, *league, team_file, m.files.ReadAll(kPlayerBaseName));
+  // Every tenth record read is counted on the same line, wrapping onto the
+  // rows below.
+  m.screen.SetAttr(kNormal);
+  for (int n = 10; n <= ps.draft.pool.records_read; n += 10) m.screen.Print(NumberText(n) + " ");
+  m.Present();
   ps.form = PickshopForm(ps);
   return std::nullopt;
 }

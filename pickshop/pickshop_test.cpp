@@ -511,6 +511,19 @@ TEST(PickshopTest, StartUp) {
   }
 }
 
+TEST(PickshopTest, TheLoadCountsEveryTenthRecordOnTheLineOfTheRecordCount) {
+  Machine_ t;
+  Install(t);
+  auto ps = std::make_unique<Pickshop>(t.m);
+  ps->shared_setup_file_name = "MYPOOL.CRL";
+  ASSERT_FALSE(StartPickshop(*ps, EnvOf(t)).has_value());
+  EXPECT_EQ(testing::RowsOf(t.m.screen.image(), 15, 18),
+            "Reading the 561 player data base:  10  20  30  40  50  60  70  80  90  100  110\n"
+            " 120  130  140  150  160  170  180  190  200  210  220  230  240  250  260  270\n"
+            " 280  290  300  310  320  330  340  350  360  370  380  390  400  410  420  430\n"
+            " 440  450  460  470  480  490  500  510  520  530  540  550  560\n");
+}
+
 TEST(PickshopTest, AFailingFileOperationKeepsEveryWholePickAndLeadsBackToHomebase) {
   // The draft as it is written without a fault: three rounds.
   std::string full;
