@@ -131,6 +131,9 @@ std::optional<HandOverRequest> StartPickshop(Pickshop& ps, const EnvLookup& env)
   const std::optional<LeagueChoice> league = ChooseLeague(ps);
   if (!league) return BackToHomebase(ps);
   const std::string team_file = m.files.ReadAll(kTeamFileName);
+  // The probe's notice goes to row 22, where the league menu's contest note
+  // still stands.
+  ClearScreenRow(ui, 22);
   if (!ProbeFile(ui, kPlayerBaseName, /*quiet=*/false)) return MissingFile(ps, kPlayerBaseName);
 
   const auto records = static_cast<long>(CountPlayerRecords(m.files));

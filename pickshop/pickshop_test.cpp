@@ -429,6 +429,8 @@ TEST(PickshopTest, StartUp) {
     std::vector<std::pair<int, std::string>> seen;
     std::string draft_file;             // written, or none
     std::string first_row = " Tigers";  // row 1 at the first turn
+    // Rows as they stood when the last key was read, whole.
+    std::vector<std::pair<int, std::string>> last_rows = {};
   } cases[] = {
       {"no setup name: asked for and handed back",
        "",
@@ -468,7 +470,9 @@ TEST(PickshopTest, StartUp) {
        {},
        {"HOMEBASE", "MYPOOL.CRL"},
        {{24, "MASTER.S90 must be on the disk (in this directory) - hit a key to continue"}},
-       ""},
+       "",
+       "",
+       {{22, "*****FILE MASTER.S90 IS NOT ON DISK"}}},
       {"a long team name keeps its first 10 characters; SAMPLE has no free agents",
        "SAMPLE.CRL",
        [](Machine_& m) {
@@ -501,6 +505,10 @@ TEST(PickshopTest, StartUp) {
     EXPECT_EQ(next.setup_file_name, c.next.setup_file_name);
     for (const auto& [row, text] : c.seen) {
       EXPECT_TRUE(t.term.Seen(row, text)) << "row " << row << ": " << text;
+    }
+    for (const auto& [row, text] : c.last_rows) {
+      ASSERT_GT(t.term.keys_read(), 0u);
+      EXPECT_EQ(testing::RowOf(t.term.ScreenAtKey(t.term.keys_read() - 1), row), text);
     }
     if (c.draft_file.empty()) {
       EXPECT_FALSE(t.dir.Has("JUNE.90B"));
