@@ -131,12 +131,20 @@ std::optional<HandOverRequest> StartPickshop(Pickshop& ps, const EnvLookup& env)
   const std::optional<LeagueChoice> league = ChooseLeague(ps);
   if (!league) return BackToHomebase(ps);
   const std::string team_file = m.files.ReadAll(kTeamFileName);
+  // The probe's notice goes to row 22, where the league menu's contest note
+  // still stands.
+  ClearScreenRow(ui, 22);
   if (!ProbeFile(ui, kPlayerBaseName, /*quiet=*/false)) return MissingFile(ps, kPlayerBaseName);
 
   const auto records = static_cast<long>(CountPlayerRecords(m.files));
   PrintAt(ui, 15, 1, "Reading the" + NumberText(records) + " player data base: ");
   m.Present();
   SetUpDraft(ps.draft, *league, team_file, m.files.ReadAll(kPlayerBaseName));
+  // Every tenth record read is counted on the same line, wrapping onto the
+  // rows below.
+  m.screen.SetAttr(kNormal);
+  for (int n = 10; n <= ps.draft.pool.records_read; n += 10) m.screen.Print(NumberText(n) + " ");
+  m.Present();
   ps.form = PickshopForm(ps);
   return std::nullopt;
 }

@@ -429,6 +429,8 @@ TEST(PickshopTest, StartUp) {
     std::vector<std::pair<int, std::string>> seen;
     std::string draft_file;             // written, or none
     std::string first_row = " Tigers";  // row 1 at the first turn
+    // Rows as they stood when the last key was read, whole.
+    std::vector<std::pair<int, std::string>> last_rows = {};
   } cases[] = {
       {"no setup name: asked for and handed back",
        "",
@@ -468,7 +470,9 @@ TEST(PickshopTest, StartUp) {
        {},
        {"HOMEBASE", "MYPOOL.CRL"},
        {{24, "MASTER.S90 must be on the disk (in this directory) - hit a key to continue"}},
-       ""},
+       "",
+       "",
+       {{22, "*****FILE MASTER.S90 IS NOT ON DISK"}}},
       {"a long team name keeps its first 10 characters; SAMPLE has no free agents",
        "SAMPLE.CRL",
        [](Machine_& m) {
@@ -502,6 +506,10 @@ TEST(PickshopTest, StartUp) {
     for (const auto& [row, text] : c.seen) {
       EXPECT_TRUE(t.term.Seen(row, text)) << "row " << row << ": " << text;
     }
+    for (const auto& [row, text] : c.last_rows) {
+      ASSERT_GT(t.term.keys_read(), 0u);
+      EXPECT_EQ(testing::RowOf(t.term.ScreenAtKey(t.term.keys_read() - 1), row), text);
+    }
     if (c.draft_file.empty()) {
       EXPECT_FALSE(t.dir.Has("JUNE.90B"));
     } else {
@@ -509,6 +517,19 @@ TEST(PickshopTest, StartUp) {
       EXPECT_EQ(testing::RowOf(t.term.first_turn(), 1), c.first_row);
     }
   }
+}
+
+TEST(PickshopTest, TheLoadCountsEveryTenthRecordOnTheLineOfTheRecordCount) {
+  Machine_ t;
+  Install(t);
+  auto ps = std::make_unique<Pickshop>(t.m);
+  ps->shared_setup_file_name = "MYPOOL.CRL";
+  ASSERT_FALSE(StartPickshop(*ps, EnvOf(t)).has_value());
+  EXPECT_EQ(testing::RowsOf(t.m.screen.image(), 15, 18),
+            "Reading the 561 player data base:  10  20  30  40  50  60  70  80  90  100  110\n"
+            " 120  130  140  150  160  170  180  190  200  210  220  230  240  250  260  270\n"
+            " 280  290  300  310  320  330  340  350  360  370  380  390  400  410  420  430\n"
+            " 440  450  460  470  480  490  500  510  520  530  540  550  560\n");
 }
 
 TEST(PickshopTest, AFailingFileOperationKeepsEveryWholePickAndLeadsBackToHomebase) {
