@@ -212,7 +212,7 @@ Next PickFreeAgent(Pickshop& ps, int team) {
     WaitKey(ui);
     return Next::kRestart;
   }
-  const std::optional<FreeAgentForm> agent = AskFreeAgent(ui, ps.draft, ps.form);
+  const std::optional<FreeAgentForm> agent = AskFreeAgent(ui, ps.draft, ps.form, team);
   if (!agent) return Next::kRestart;
   if (PositionFull(ps.draft, team, agent->position)) {
     RefuseFull(ps, agent->position);

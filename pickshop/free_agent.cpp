@@ -39,10 +39,8 @@ constexpr std::string_view kNoSlotLeft =
 constexpr int kQuestionRow = 24;
 
 // The position box beside the draft: "SP: 3/10" for each position, the
-// counts of the team whose turn it is (team 1's on team 2's turn).
-int ChoosePosition(Ui& ui, const DraftState& draft) {
-  int team = NextPick(draft).team;
-  if (team == 2 || team == 0) team = 1;
+// counts of the team being picked for, as the draft screen shows them.
+int ChoosePosition(Ui& ui, const DraftState& draft, int team) {
   ui.SetItems(PositionBoxLines(draft, team));
   ui.box = {3, 2, 9, kPositionCount};
   ui.list.single_selection = true;
@@ -95,7 +93,8 @@ void Notice(Ui& ui, std::string_view text, std::string_view prompt) {
 
 }  // namespace
 
-std::optional<FreeAgentForm> AskFreeAgent(Ui& ui, DraftState& draft, const BrowserForm& form) {
+std::optional<FreeAgentForm> AskFreeAgent(Ui& ui, DraftState& draft, const BrowserForm& form,
+                                          int team) {
   PlayerPool& pool = draft.pool;
   if (++pool.free_agent_attempts > pool.FreeAgentSlots()) {
     Notice(ui, kNoSlotLeft, ui.key_prompt);
@@ -114,7 +113,7 @@ std::optional<FreeAgentForm> AskFreeAgent(Ui& ui, DraftState& draft, const Brows
   if (ui.result.esc) return std::nullopt;
 
   PromptAt(ui, kQuestionRow, "Select the POSITION by moving the arrow and pressing the space bar.");
-  agent.position = ChoosePosition(ui, draft);
+  agent.position = ChoosePosition(ui, draft, team);
   if (agent.position == 0) return std::nullopt;
 
   agent.real_team = ChooseRealTeam(ui, form, draft.teams);

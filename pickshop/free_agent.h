@@ -21,9 +21,11 @@ struct FreeAgentForm {
 
 /// F3 (outside sample mode): counts the attempt against the free-agent
 /// slots, asks for the name at row 24, column 42, the position in the
-/// position box and the real team in the real-team menu. Returns nothing
-/// when the user cancelled or no slot is left (its notice shown).
-std::optional<FreeAgentForm> AskFreeAgent(Ui& ui, DraftState& draft, const BrowserForm& form);
+/// position box (with the counts of `team`, the team being picked for) and
+/// the real team in the real-team menu. Returns nothing when the user
+/// cancelled or no slot is left (its notice shown).
+std::optional<FreeAgentForm> AskFreeAgent(Ui& ui, DraftState& draft, const BrowserForm& form,
+                                          int team);
 
 /// Adds the free agent to the pool and appends his 80-character record to
 /// MASTER.S90, whole and synced, only onto a data base of whole 82-byte

@@ -139,19 +139,19 @@ TEST(FreeAgentTest, EveryAttemptCountsAgainstTheSlotsCancelledOrNot) {
   const Key down = key::Ext(key::kDown), space = key::Char(' ');
 
   t.term.Type("\x1b");  // at the name
-  EXPECT_FALSE(AskFreeAgent(ui, *draft, form));
+  EXPECT_FALSE(AskFreeAgent(ui, *draft, form, 1));
   t.term.Type("x\r\x1b");  // at the position
-  EXPECT_FALSE(AskFreeAgent(ui, *draft, form));
+  EXPECT_FALSE(AskFreeAgent(ui, *draft, form, 1));
   t.term.Type("y\r");  // at the real team
   t.term.Press({down, space});
   t.term.Type("\x1b");
-  EXPECT_FALSE(AskFreeAgent(ui, *draft, form));
+  EXPECT_FALSE(AskFreeAgent(ui, *draft, form, 1));
   EXPECT_EQ(draft->pool.free_agent_attempts, 3);
 
   t.term.Type("lower, case\r");
   t.term.Press({down, down, space, down, down, space});
   const std::size_t name_typed = t.term.keys_read() + 11;
-  const std::optional<FreeAgentForm> agent = AskFreeAgent(ui, *draft, form);
+  const std::optional<FreeAgentForm> agent = AskFreeAgent(ui, *draft, form, 1);
   ASSERT_TRUE(agent);
   EXPECT_EQ(agent->name, "lower, case         ");
   EXPECT_EQ(agent->position, 3);
@@ -165,12 +165,28 @@ TEST(FreeAgentTest, EveryAttemptCountsAgainstTheSlotsCancelledOrNot) {
   EXPECT_TRUE(t.term.Seen(24, kPickshopTeamQuestion));
 
   t.term.Type(" ");
-  EXPECT_FALSE(AskFreeAgent(ui, *draft, form));
+  EXPECT_FALSE(AskFreeAgent(ui, *draft, form, 1));
   EXPECT_EQ(draft->pool.free_agent_attempts, 5);
   EXPECT_EQ(RowOf(t.term.shown(), 24),
             "   Sorry - Maximum number of free agents have been added to the master pool.");
   EXPECT_EQ(RowOf(t.term.shown(), 25), "                           Hit any key to continue");
   EXPECT_EQ(t.term.pending(), 0u);
+}
+
+TEST(FreeAgentTest, ThePositionBoxCountsTheTeamBeingPickedFor) {
+  TestMachine t;
+  Ui ui(t.m);
+  auto draft = DraftOf(LeagueChoice::kBoth, kTwoPlayers);
+  RecordPick(*draft, 2);  // team 1: the outfielder
+  RecordPick(*draft, 1);  // team 2: the starting pitcher
+  const BrowserForm form = PickshopForm(*draft);
+  for (int team : {1, 2}) {
+    SCOPED_TRACE(team);
+    t.term.Type("Late, Signing\r\x1b");  // the name, then Escape at the position
+    EXPECT_FALSE(AskFreeAgent(ui, *draft, form, team));
+    EXPECT_EQ(RowOf(t.term.shown(), 3), team == 1 ? "║►SP: 0/10║" : "║►SP: 1/10║");
+    EXPECT_EQ(RowOf(t.term.shown(), 10), team == 1 ? "║ OF: 1/20║" : "║ OF: 0/20║");
+  }
 }
 
 }  // namespace

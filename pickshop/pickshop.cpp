@@ -3,6 +3,8 @@
 #include "pickshop/pickshop.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/colours.h"
 #include "common/error_handler.h"
@@ -123,7 +125,13 @@ std::optional<HandOverRequest> StartPickshop(Pickshop& ps, const EnvLookup& env)
     ps.shared_setup_file_name = names->file_name;
   }
   ps.setup_name = names->setup_name;
-  ps.user_team_name = ReadSetupRecord(m.files, names->file_name).team_name();
+  // Only the team name (line 2) is used here, so a setup file needs no more
+  // lines than that.
+  const std::vector<std::string> setup_lines = m.files.ReadLines(names->file_name);
+  if (setup_lines.size() < 2) {
+    throw DosError(dos::kInputPastEnd, kWhereShortFile, names->file_name + " has no line 2");
+  }
+  ps.user_team_name = setup_lines[1].substr(0, kTeamNameWidth);
   ps.sample_mode = IsSampleMode(ps.setup_name);
 
   m.screen.Clear();
