@@ -65,10 +65,15 @@ bool ReportPages::PageCheck() {
   return true;
 }
 
+void ReportPages::FormFeed() {
+  channel_.FormFeed();
+  if (!on_screen()) line_counter = 0;
+}
+
 void ReportPages::NewPage() {
   // A page holding nothing but its header is not left empty for another.
   if (line_counter == 5 && !on_screen()) return;
-  channel_.FormFeed();
+  FormFeed();
   new_page = true;
   Header();
 }

@@ -48,9 +48,12 @@ constexpr bool PageFull(int line_counter) {
   return line_counter > kPageLength - 5;
 }
 /// The line counter after a page header: on the screen 5 more when it was
-/// above 5, otherwise 5.
+/// above 5, otherwise 5. Off the screen the counter holds the lines of the
+/// current page (0 after a form feed), and a header written in the middle
+/// of a page, as between two blocks of the team report, adds its 5 lines.
 constexpr int CounterAfterHeader(bool on_screen, int line_counter) {
-  return on_screen && line_counter > 5 ? line_counter + 5 : 5;
+  if (!on_screen) return line_counter + 5;
+  return line_counter > 5 ? line_counter + 5 : 5;
 }
 
 /// One report's pages on its output channel.
@@ -71,6 +74,9 @@ class ReportPages {
   /// Off the screen, a new page when the page is full. True when one was
   /// started.
   bool PageCheck();
+  /// A form feed line: off the screen the count of lines starts again for
+  /// the new page.
+  void FormFeed();
   /// A form feed line and the page header; nothing on a page that holds
   /// only its header yet.
   void NewPage();

@@ -50,8 +50,8 @@ TEST(ReportPagesTest, TheCounters) {
   struct Row {
     bool screen;
     int before, after;
-  } rows[] = {{false, 0, 5}, {false, 40, 5}, {true, 0, 5},
-              {true, 5, 5},  {true, 6, 11},  {true, 1, 5}};
+  } rows[] = {{false, 0, 5}, {false, 40, 45}, {true, 0, 5},
+              {true, 5, 5},  {true, 6, 11},   {true, 1, 5}};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.screen) + " " + std::to_string(row.before));
     EXPECT_EQ(CounterAfterHeader(row.screen, row.before), row.after);

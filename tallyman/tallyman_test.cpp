@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -393,6 +394,56 @@ TEST_F(TallymanTest, TeamScoresInBandsAndBlocksByTeamCountAndRounds) {
     std::vector<std::string> expected;
     for (const auto& part : row.parts) expected.insert(expected.end(), part.begin(), part.end());
     EXPECT_EQ(run.dir.Get("TEAMS.TXT"), File(expected));
+  }
+}
+
+// Long drafts of four teams and more put each band in a block of its own,
+// and a block that follows a short one starts on the same page. Its lines
+// are counted onto that page, so that no page of a file or a printout
+// holds more than 66 lines.
+TEST_F(TallymanTest, TeamScoresOfLongDraftsKeepPagesOf66Lines) {
+  struct Row {
+    const char* name;
+    int teams;
+    char output;
+    int bands;
+  } rows[] = {
+      {"four teams to a file", 4, 'f', 2},
+      {"four teams on the printer", 4, 'p', 2},
+      {"eight teams to a file", 8, 'f', 2},
+      {"sixteen teams on the printer", 16, 'p', 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing::BasicTestMachine<FrameTerminal> run;
+    run.dir.Put("MYPOOL.CRL", t.dir.Get("MYPOOL.CRL"));
+    run.dir.Put("BASEBALL.TEM", t.dir.Get("BASEBALL.TEM"));
+    run.dir.Put("MASTER.S90", LeagueMaster(row.teams));
+    // Sixty rounds and the players per position of a full team.
+    std::string draft = LeagueDraft(row.teams, 60);
+    draft.replace(draft.find('\r') - 16, 16, "10 5 5 5 5 5 520");
+    run.dir.Put("LEAGUE.90B", draft);
+    run.term.Press({kDown, kDown, kSpace});
+    run.term.Type("LEAGUE\r");
+    run.term.Press(kSpace);
+    run.term.Type(row.output == 'f' ? "yfTEAMS.TXT\r" : "yp");
+    run.term.Type("x");
+    run.term.Press(kEsc);
+    RunTallyman(run.m, "MYPOOL.CRL");
+    EXPECT_EQ(run.term.pending(), 0u);
+    const std::string report = row.output == 'f' ? run.dir.Get("TEAMS.TXT") : run.printer.output;
+    int page_lines = 0, longest = 0, totals = 0;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+      if (line == "\f\r") {
+        page_lines = 0;
+        continue;
+      }
+      longest = std::max(longest, ++page_lines);
+      if (line.starts_with("TOTAL SCORE")) ++totals;
+    }
+    EXPECT_LE(longest, 66);
+    EXPECT_EQ(totals, row.bands);
   }
 }
 

@@ -58,7 +58,7 @@ bool TeamReport::Counted(const std::string& line) {
 }
 
 void TeamReport::FormFeedAndHeader() {
-  pages_.channel().FormFeed();
+  pages_.FormFeed();
   pages_.Header();
 }
 
@@ -144,7 +144,7 @@ bool TeamReport::Write() {
       }
       if (!pages_.on_screen() && pages_.line_counter > 35) FormFeedAndHeader();
     }
-    if (printer && (pages_.line_counter > 35 || last_team == n)) pages_.channel().FormFeed();
+    if (printer && (pages_.line_counter > 35 || last_team == n)) pages_.FormFeed();
   }
   return true;
 }
