@@ -1,15 +1,18 @@
 // The command menu of one player and the rewrite of his record when it
 // closes.
 #include "common/messages.h"
+#include "platform/screen.h"
 #include "poolfix/poolfix.h"
 #include "poolfix/record_update.h"
 
 namespace zolp {
 namespace {
 
-constexpr int kNewPriceRow = 1, kNewPriceColumn = 59, kNewPriceClear = 20;
+/// The note is written over the end of row 1, where a list title may reach
+/// column 80: all of it is blanked first.
+constexpr int kNewPriceRow = 1, kNewPriceColumn = 59, kNewPriceClear = kCols - kNewPriceColumn + 1;
 /// Enough for any price that fits; "New Price: " and the answer then stay
-/// within the 20 columns blanked for them.
+/// within the 20 columns from column 59.
 constexpr int kBidAnswerLength = 9;
 
 // A notice on the message row, and the key prompt under it.

@@ -273,6 +273,28 @@ TEST_F(PoolfixTest, PgUpInTheRealTeamMenuChoosesNoPlayer) {
   EXPECT_EQ(t.dir.Get("MASTER.S90"), Base());
 }
 
+TEST_F(PoolfixTest, ANewPriceLeavesNothingOfATitleThatReachedTheScreensEdge) {
+  // 41 players of team 1, whose name of 21 characters is the third title, at
+  // columns 60-80.
+  std::vector<std::string> records;
+  for (int k = 1; k <= 41; ++k) {
+    std::string name = "Player " + std::to_string(k);
+    name.resize(20, ' ');
+    records.push_back(Padded("    1   1 " + name + "1 1"));
+  }
+  t.dir.Put("MASTER.S90", Base(records));
+  std::string teams = Teams();
+  teams.replace(0, teams.find('\r'), "\"Philadelphia Phillies\",\"PHI\"");
+  t.dir.Put("BASEBALL.TEM", teams);
+  Press({kF2, kSpace, kSpace, key::Char('b'), key::Char('2'), key::Char('5'), kEnter});
+  Press({kEsc, kEsc, kEsc, key::Char('y')});
+  EXPECT_EQ(Run().program, "HOMEBASE");
+  EXPECT_EQ(testing::RowOf(t.term.ScreenAtKey(2), 1),
+            " Positions   Philadelphia Phillies  Philadelphia Phillies  Philadelphia Phillies");
+  EXPECT_EQ(testing::RowOf(t.term.ScreenAtKey(7), 1),
+            " Positions   Philadelphia Phillies  Philadelphia Phillies New Price: 25");
+}
+
 TEST_F(PoolfixTest, TheFinishQuestion) {
   // "n" brings the main screen back; Escape, like any key but n, ends.
   Press({kEsc, key::Char('n'), kEsc, kEsc});

@@ -7,13 +7,15 @@
 #include "common/column_select.h"
 #include "common/menu.h"
 #include "common/messages.h"
+#include "platform/screen.h"
 
 namespace zolp {
 namespace {
 
 constexpr int kTitleRow = 1;
-// Row 1 is blanked from the first list column's pointer on.
-constexpr int kTitleClearColumn = 13, kTitleClearWidth = 66;
+// Row 1 is blanked from the first list column's pointer to the screen's
+// edge: a title at column 60 may reach column 80.
+constexpr int kTitleClearColumn = 13, kTitleClearWidth = kCols - kTitleClearColumn + 1;
 
 // Puts the grid settings back as they were when the browser ends, so that a
 // statistics hook never outlives the list it shows.

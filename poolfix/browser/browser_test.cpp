@@ -219,6 +219,17 @@ TEST(BrowserTest, TitlesAndClearingOfTheColumns) {
   EXPECT_EQ(t.Text(1), std::string(13, ' ') + "Catchers               Catchers");
   EXPECT_EQ(t.Text(3), std::string(13, ' ') + "A line             1   B line            21");
   EXPECT_EQ(t.Text(7), std::string(13, ' ') + "A line             5");
+
+  // A third title of 21 characters ends in column 80; the next list's row 1
+  // keeps nothing of it.
+  auto long_team = ListOf(45);
+  long_team->title = "Philadelphia Phillies";
+  t.term.Press(kEsc);
+  BrowsePlayers(ui, Poolfix(), state, *long_team);
+  EXPECT_EQ(t.Row(1).substr(59), "Philadelphia Phillies");
+  t.term.Press(kEsc);
+  BrowsePlayers(ui, Poolfix(), state, *short_list);
+  EXPECT_EQ(t.Text(1), std::string(13, ' ') + "Catchers               Catchers");
 }
 
 TEST(BrowserTest, F1ShowsTheHelpAndBringsTheSamePageBack) {
