@@ -42,7 +42,8 @@ enum ErrorWhere : int {
   kWhereList = 114,
   kWhereOpenLines = 115,
   kWhereFirstLine = 116,
-  kWhereNextLine = 117,      ///< a read of LineReader::Next
+  kWhereNextLine = 117,  ///< a read of LineReader::Next
+  kWhereOpenForUpdate = 118,
   kWhereShortFile = 201,     ///< a file that ends before its format says it does
   kWhereOutOfMemory = 202,   ///< the memory ran out
   kWhereProgramStart = 203,  ///< another program of the suite could not be started

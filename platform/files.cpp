@@ -528,6 +528,13 @@ void FileSystem::WriteRecord(std::string_view name, std::uint64_t n, std::string
   if (int err = fd.Close()) FailErrno(err, kWhereWriteRecord, name);
 }
 
+void FileSystem::OpenForUpdate(std::string_view name) {
+  Count(kWhereOpenForUpdate, name);
+  Located at = Locate(name, current_, env_, kWhereOpenForUpdate);
+  Fd fd = OpenFile(at.path, O_WRONLY, 0, kWhereOpenForUpdate, name);
+  if (int err = fd.Close()) FailErrno(err, kWhereOpenForUpdate, name);
+}
+
 void FileSystem::Remove(std::string_view name) {
   Count(kWhereRemove, name);
   Located at = Locate(name, current_, env_, kWhereRemove);

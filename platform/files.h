@@ -168,6 +168,11 @@ class FileSystem {
   /// syncs it to the disk before it returns; the file must exist (53
   /// otherwise).
   void WriteRecord(std::string_view name, std::uint64_t n, std::string_view bytes);
+  /// Opens the file for writing and closes it again, changing nothing, so
+  /// that a file its records will be written into is known to take them
+  /// before the user changes anything: write-protected 70, missing 53, not
+  /// a file 75, as a write would find.
+  void OpenForUpdate(std::string_view name);
   /// Removes a file; 70 when it is write-protected.
   void Remove(std::string_view name);
   /// Renames a file; as in DOS an existing target is not replaced (58, or 70

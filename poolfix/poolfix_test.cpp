@@ -384,6 +384,18 @@ TEST_F(PoolfixTest, StartUp) {
        {key::Char('x')},
        {"HOMEBASE", "MYPOOL.CRL"},
        {{21, "Press any key to return to the main menu"}}},
+      {"a write-protected data base is told before anything can be changed",
+       "MYPOOL.CRL",
+       [](testing::TestMachine& m) {
+         std::filesystem::permissions(m.dir.path() / "MASTER.S90",
+                                      std::filesystem::perms::owner_read |
+                                          std::filesystem::perms::group_read |
+                                          std::filesystem::perms::others_read);
+       },
+       {key::Char('x')},
+       {"HOMEBASE", "MYPOOL.CRL"},
+       {{20, "The disk is write-protected, you cannot put anything on it"},
+        {21, "Press any key to return to the main menu"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -102,6 +102,10 @@ std::optional<HandOverRequest> StartEditor(Poolfix& pf) {
     WaitKey(ui);
     return BackToHomebase(pf);
   }
+  // Every change is written into the data base when the user leaves the
+  // player: one it cannot be written into is told now, before anything is
+  // changed.
+  m.files.OpenForUpdate(kPlayerBaseName);
 
   m.screen.Clear();
   ui.message_row = 24;
