@@ -17,8 +17,9 @@ namespace {
 using testing::CrLf;
 
 const Key kUp = key::Ext(key::kUp), kDown = key::Ext(key::kDown), kPgUp = key::Ext(key::kPgUp),
-          kF2 = key::Ext(key::F(2)), kF3 = key::Ext(key::F(3)), kSpace = key::Char(' '),
-          kEsc = key::Char('\x1b'), kEnter = key::Char('\r'), kTab = key::Char('\t');
+          kPgDn = key::Ext(key::kPgDn), kF2 = key::Ext(key::F(2)), kF3 = key::Ext(key::F(3)),
+          kSpace = key::Char(' '), kEsc = key::Char('\x1b'), kEnter = key::Char('\r'),
+          kTab = key::Char('\t');
 
 std::string Padded(std::string text) {
   text.resize(80, ' ');
@@ -262,6 +263,22 @@ TEST_F(PoolfixTest, TheTeamSearchListsTheFormerTeamAfterAMove) {
   EXPECT_TRUE(t.term.Seen(24, "Select POSITION by moving the arrow and pressing the space bar"));
 }
 
+TEST_F(PoolfixTest, TabAndPgDnSwitchBetweenThePositionsAndTheRealTeams) {
+  // Positions menu -> real teams -> positions -> real teams -> positions.
+  Press({kTab, kPgDn, kPgDn, kTab, kEsc, key::Char('y')});
+  EXPECT_EQ(Run().program, "HOMEBASE");
+  const char* position_prompt = "Select POSITION by moving the arrow and pressing the space bar";
+  const char* team_prompt = "Select the real team to select from or Esc (back up)";
+  const char* expected[] = {position_prompt, team_prompt, position_prompt, team_prompt,
+                            position_prompt};
+  for (std::size_t k = 0; k < std::size(expected); ++k) {
+    SCOPED_TRACE("before key " + std::to_string(k + 1));
+    const std::string row24 = testing::RowOf(t.term.ScreenAtKey(k), 24);
+    EXPECT_NE(row24.find(expected[k]), std::string::npos) << row24;
+  }
+  EXPECT_EQ(t.dir.Get("MASTER.S90"), Base());
+}
+
 TEST_F(PoolfixTest, PgUpInTheRealTeamMenuChoosesNoPlayer) {
   // No team: an empty list under an empty title, where the space bar finds
   // nobody; the real-team menu comes back.
@@ -325,6 +342,13 @@ TEST_F(PoolfixTest, StartUp) {
        {"HOMEBASE", "MYPOOL.CRL"},
        {{24, "Enter the setup file name of this pool"}, {12, "║MYPOOL  ║"}}},
       {"Escape at the setup prompt", "", nullptr, {kEsc}, {"HOMEBASE", ""}, {}},
+      {"an empty answer at the setup prompt names .CRL, which cannot be read",
+       "",
+       nullptr,
+       {kEnter, key::Char('x')},
+       {"HOMEBASE", ".CRL"},
+       {{20, "The drive may be empty or the name is illegal"},
+        {21, "Press any key to return to the main menu"}}},
       {"a name without extension reads NAME.CRL",
        "MYPOOL",
        nullptr,

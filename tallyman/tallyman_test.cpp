@@ -605,6 +605,52 @@ TEST_F(TallymanTest, RankingByStolenBasesSharesRanksAndNumbersThePage) {
   EXPECT_EQ(lines.back(), "\f");
 }
 
+TEST_F(TallymanTest, RankingShowsPositionsNobodyDraftedWithTheirHeadingsOnly) {
+  // One round of two owners: a starting pitcher and a catcher.
+  t.dir.Put("OPEN.90B", Draft(" 2F 10000000000000000" + kOnePerPosition, {1, 5}));
+  BothLeaguesAndDraft("OPEN");
+  Item(2);
+  t.term.Press(kSpace);  // total points
+  ToFile("RANK.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+
+  auto heading = [](const char* long_name, bool pitcher) {
+    std::string field = long_name;
+    field.resize(16, ' ');
+    return "RANK  " + field +
+           (pitcher ? " FANTASY TEAM       ERA     Ks    WINS  SAVES   TOTAL"
+                    : " FANTASY TEAM     AVE.  RUNS  HITS  RBIS   SBS  TOTAL");
+  };
+  std::vector<std::string> expected = {
+      "",
+      "PAGE:  1 ",
+      kBothLeagues,
+      kCommissioner,
+      std::string(9, ' ') + "RANKING by POSITION based on Total Points for each position",
+      "",
+      heading("Starting Pitcher", true),
+      "",
+      Cols({R(3, "1"), L(7, "Ace, Able"), L(24, "Owner 1"), R(45, "2.64"), R(52, "193"),
+            R(59, "24"), R(66, "0"), R(74, "769")}),
+      "",
+      heading("Relief Pitcher", true),
+      "",
+      "",
+      heading("Catcher", false),
+      "",
+      Cols({R(3, "1"), L(7, "Catcher, Cal"), L(24, "Owner 2"), R(43, "362"), R(49, "128"),
+            R(55, "215"), R(61, "59"), R(68, "2"), R(74, "766")}),
+      ""};
+  for (const char* empty :
+       {"First Base", "Second Base", "Third Base", "Shortstop", "Outfield/DH"}) {
+    expected.insert(expected.end(), {heading(empty, false), "", ""});
+  }
+  expected.push_back("\f");
+  EXPECT_EQ(t.dir.Get("RANK.TXT"), File(expected));
+}
+
 // --- Choosing the draft ---------------------------------------------------------
 
 TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
