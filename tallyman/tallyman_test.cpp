@@ -214,6 +214,8 @@ TEST_F(TallymanTest, TeamScoresOfAContestDraftToAFile) {
   expected.push_back(kSeparator);
   EXPECT_EQ(t.dir.Get("TEAMS.TXT"), File(expected));
 
+  EXPECT_TRUE(Shown(18, "A file with this name exists with 8 rounds drafted."));
+  EXPECT_TRUE(Shown(20, "Please wait while I read in the data"));
   EXPECT_TRUE(Shown(1, std::string(14, ' ') + "Reading the 16 player data base:  10"));
   EXPECT_FALSE(Shown(2, "Calculating Fantasy Team Scores"));
   EXPECT_TRUE(Shown(24, "Directing output to TEAMS.TXT"));
