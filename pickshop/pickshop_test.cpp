@@ -287,14 +287,22 @@ TEST(PickshopTest, AFullPositionIsRefused) {
     }
   }
   const Key down = key::Ext(key::kDown);
+  const std::vector<Key> to_shortstop = {down, down, down, down, down, down, kSpace};
+  // A free agent at the full position: his name, then the shortstop in the
+  // position box; the real team is the first of the menu.
+  std::vector<Key> free_agent = {key::Ext(key::F(3))};
+  for (char c : std::string("Late, Signing\r")) free_agent.push_back(key::Char(c));
+  free_agent.insert(free_agent.end(), to_shortstop.begin(), to_shortstop.end());
   Machine_ t;
-  Install(t, {.quit_at_round = 6, .forced = {{down, down, down, down, down, down, kSpace}}});
+  Install(t, {.quit_at_round = 6, .forced = {to_shortstop, free_agent}});
   t.dir.Put("JUNE.90B", CrLf(lines));
   EXPECT_EQ(Play(t).program, "HOMEBASE");
   EXPECT_TRUE(t.term.Seen(24, "You have already filled that position - hit a key to pick again"));
   EXPECT_TRUE(t.term.Seen(9, "SS: 5/ 5"));
-  EXPECT_EQ(t.term.beeps(), 1);
+  EXPECT_TRUE(t.term.Seen(24, "Shortstop filled - please try again - Hit any key to continue"));
+  EXPECT_EQ(t.term.beeps(), 2);
   EXPECT_EQ(t.dir.Get("JUNE.90B"), CrLf(lines));
+  EXPECT_EQ(t.dir.Get("MASTER.S90"), Delivered("MASTER.S90")) << "no free agent added";
 }
 
 TEST(PickshopTest, PicksByRealTeamAndTheWayBackFromTheConfirmation) {
