@@ -228,6 +228,7 @@ TEST(PickshopTest, TheDraftFileDialog) {
        {{22, "(There are no prior drafts on this disk for your league choice.)"},
         {24, "Enter a filename for this draft of 8 characters or less"}},
        2},
+      {"Escape at the name: back to HOMEBASE, no file written", {}, {.names = {"\x1b"}}, {}, {}},
       {"seven pick lines continue as three rounds, the seventh dropped",
        First(finished, 8),
        {.quit_at_round = 4},
@@ -266,6 +267,7 @@ TEST(PickshopTest, TheDraftFileDialog) {
     Install(t, c.plan);
     if (!c.file.empty()) t.dir.Put("JUNE.90B", CrLf(c.file));
     EXPECT_EQ(Play(t).program, "HOMEBASE");
+    EXPECT_EQ(t.dir.Has("JUNE.90B"), !c.after.empty());
     EXPECT_EQ(t.dir.Get("JUNE.90B"), CrLf(c.after));
     for (const auto& [row, text] : c.seen) {
       EXPECT_TRUE(t.term.Seen(row, text)) << "row " << row << ": " << text;
