@@ -332,6 +332,23 @@ TEST(PickshopTest, PicksByRealTeamAndTheWayBackFromTheConfirmation) {
     if (answered[i] == "confirm:no") after_reconsidering.push_back(answered[i + 1]);
   }
   EXPECT_EQ(after_reconsidering, (std::vector<std::string>{"position:team", "list"}));
+
+  // A new free agent reconsidered: the list of his position follows, and he
+  // stays in the data base.
+  std::vector<Key> free_agent = {key::Ext(key::F(3))};
+  for (char c : std::string("Late, Signing\r ")) free_agent.push_back(key::Char(c));
+  Machine_ agent;
+  Install(agent, {.quit_at_round = 2, .forced = {free_agent}, .confirm_answers = {kEsc}});
+  EXPECT_EQ(Play(agent).program, "HOMEBASE");
+  const std::vector<std::string>& steps = agent.term.answered();
+  const auto no = std::find(steps.begin(), steps.end(), "confirm:no");
+  ASSERT_TRUE(no != steps.end() && no + 1 != steps.end());
+  EXPECT_EQ(no[1], "list");
+  const std::size_t list = static_cast<std::size_t>(no - steps.begin()) + 1;
+  EXPECT_NE(testing::RowOf(agent.term.AnsweredScreen(list), 1).find(" Starting Pitchers "),
+            std::string::npos);
+  CheckPicks(Lines(agent.dir.Get("JUNE.90B")));
+  EXPECT_EQ(Lines(agent.dir.Get("MASTER.S90")).back().substr(10, 21), "Late, Signing       1");
 }
 
 TEST(PickshopTest, TheDraftersAidOffersThreePicksToTakeOrTurnDown) {
