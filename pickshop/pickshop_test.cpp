@@ -228,6 +228,7 @@ TEST(PickshopTest, TheDraftFileDialog) {
        {{22, "(There are no prior drafts on this disk for your league choice.)"},
         {24, "Enter a filename for this draft of 8 characters or less"}},
        2},
+      {"Escape at the name: back to HOMEBASE, no file written", {}, {.names = {"\x1b"}}, {}, {}},
       {"seven pick lines continue as three rounds, the seventh dropped",
        First(finished, 8),
        {.quit_at_round = 4},
@@ -266,6 +267,7 @@ TEST(PickshopTest, TheDraftFileDialog) {
     Install(t, c.plan);
     if (!c.file.empty()) t.dir.Put("JUNE.90B", CrLf(c.file));
     EXPECT_EQ(Play(t).program, "HOMEBASE");
+    EXPECT_EQ(t.dir.Has("JUNE.90B"), !c.after.empty());
     EXPECT_EQ(t.dir.Get("JUNE.90B"), CrLf(c.after));
     for (const auto& [row, text] : c.seen) {
       EXPECT_TRUE(t.term.Seen(row, text)) << "row " << row << ": " << text;
@@ -287,14 +289,22 @@ TEST(PickshopTest, AFullPositionIsRefused) {
     }
   }
   const Key down = key::Ext(key::kDown);
+  const std::vector<Key> to_shortstop = {down, down, down, down, down, down, kSpace};
+  // A free agent at the full position: his name, then the shortstop in the
+  // position box; the real team is the first of the menu.
+  std::vector<Key> free_agent = {key::Ext(key::F(3))};
+  for (char c : std::string("Late, Signing\r")) free_agent.push_back(key::Char(c));
+  free_agent.insert(free_agent.end(), to_shortstop.begin(), to_shortstop.end());
   Machine_ t;
-  Install(t, {.quit_at_round = 6, .forced = {{down, down, down, down, down, down, kSpace}}});
+  Install(t, {.quit_at_round = 6, .forced = {to_shortstop, free_agent}});
   t.dir.Put("JUNE.90B", CrLf(lines));
   EXPECT_EQ(Play(t).program, "HOMEBASE");
   EXPECT_TRUE(t.term.Seen(24, "You have already filled that position - hit a key to pick again"));
   EXPECT_TRUE(t.term.Seen(9, "SS: 5/ 5"));
-  EXPECT_EQ(t.term.beeps(), 1);
+  EXPECT_TRUE(t.term.Seen(24, "Shortstop filled - please try again - Hit any key to continue"));
+  EXPECT_EQ(t.term.beeps(), 2);
   EXPECT_EQ(t.dir.Get("JUNE.90B"), CrLf(lines));
+  EXPECT_EQ(t.dir.Get("MASTER.S90"), Delivered("MASTER.S90")) << "no free agent added";
 }
 
 TEST(PickshopTest, PicksByRealTeamAndTheWayBackFromTheConfirmation) {
@@ -322,6 +332,23 @@ TEST(PickshopTest, PicksByRealTeamAndTheWayBackFromTheConfirmation) {
     if (answered[i] == "confirm:no") after_reconsidering.push_back(answered[i + 1]);
   }
   EXPECT_EQ(after_reconsidering, (std::vector<std::string>{"position:team", "list"}));
+
+  // A new free agent reconsidered: the list of his position follows, and he
+  // stays in the data base.
+  std::vector<Key> free_agent = {key::Ext(key::F(3))};
+  for (char c : std::string("Late, Signing\r ")) free_agent.push_back(key::Char(c));
+  Machine_ agent;
+  Install(agent, {.quit_at_round = 2, .forced = {free_agent}, .confirm_answers = {kEsc}});
+  EXPECT_EQ(Play(agent).program, "HOMEBASE");
+  const std::vector<std::string>& steps = agent.term.answered();
+  const auto no = std::find(steps.begin(), steps.end(), "confirm:no");
+  ASSERT_TRUE(no != steps.end() && no + 1 != steps.end());
+  EXPECT_EQ(no[1], "list");
+  const std::size_t list = static_cast<std::size_t>(no - steps.begin()) + 1;
+  EXPECT_NE(testing::RowOf(agent.term.AnsweredScreen(list), 1).find(" Starting Pitchers "),
+            std::string::npos);
+  CheckPicks(Lines(agent.dir.Get("JUNE.90B")));
+  EXPECT_EQ(Lines(agent.dir.Get("MASTER.S90")).back().substr(10, 21), "Late, Signing       1");
 }
 
 TEST(PickshopTest, TheDraftersAidOffersThreePicksToTakeOrTurnDown) {

@@ -2,11 +2,11 @@
 // the draft screen: first the user's team, then the computer's.
 //
 // The 60 slots of the boxes (20 a box, top to bottom) are shared out in
-// position order, each position a run as long as its players per position:
-// starting pitchers 1-10, relief pitchers 11-15, catchers 16-20 (the first
-// box: pitchers and catchers), first, second and third base and shortstop
-// 21-40 (the infielders), outfielders 41-60. A side's picks fill the runs
-// of their positions in the order they were made.
+// position order, each position a run as long as the draft's players per
+// position: with the usual ones starting pitchers 1-10, relief pitchers
+// 11-15, catchers 16-20 (the first box: pitchers and catchers), first, second
+// and third base and shortstop 21-40 (the infielders), outfielders 41-60. A
+// side's picks fill the runs of their positions in the order they were made.
 #include <array>
 
 #include "common/colours.h"
@@ -29,11 +29,14 @@ Slots SlotsOfTeam(const DraftState& draft, const DisplaySwitches& display, int t
                   int last_round) {
   Slots slots;
   slots.fill(std::string(kNameWidth, ' '));
+  // The runs follow the draft's own players per position (its header), which
+  // add up to its rounds, so every pick has a slot.
+  const auto& quota = draft.header.per_position;
   std::array<int, kPositionCount + 1> first{}, used{};
   int next = 1;
   for (int p = 1; p <= kPositionCount; ++p) {
     first[static_cast<std::size_t>(p)] = next;
-    next += draft.positions.PlayersPer(p);
+    next += quota[static_cast<std::size_t>(p)];
   }
   for (int round = 1; round <= std::min(last_round, kMaxRounds); ++round) {
     const int entry = draft.pick[static_cast<std::size_t>(team)][static_cast<std::size_t>(round)];
@@ -41,9 +44,7 @@ Slots SlotsOfTeam(const DraftState& draft, const DisplaySwitches& display, int t
     const int p = draft.pool.Entry(entry).position;
     if (p < 1 || p > kPositionCount) continue;  // a free agent of no known position
     const auto at = static_cast<std::size_t>(p);
-    // A draft file may allow more players at a position than its run holds;
-    // those beyond it have no slot.
-    if (used[at] >= draft.positions.PlayersPer(p)) continue;
+    if (used[at] >= quota[at]) continue;
     const int slot = first[at] + used[at]++;
     if (slot <= kSlots)
       slots[static_cast<std::size_t>(slot)] = SlotText(draft, display, entry, true);

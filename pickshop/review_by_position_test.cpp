@@ -67,6 +67,24 @@ TEST(ReviewByPositionTest, EachSidesPicksFillTheRunsOfTheirPositions) {
   EXPECT_EQ(RowOf(mine, 24), "           This shows my picks by position - hit a key to continue");
 }
 
+TEST(ReviewByPositionTest, TheRunsAreAsLongAsThePlayersPerPositionOfTheDraftFile) {
+  // A draft file of 11 starting pitchers and 19 outfielders a team: the
+  // eleventh starter has a slot, and the relievers begin after him.
+  std::vector<testing_review::Figures> players;
+  for (int i = 1; i <= 11; ++i) players.push_back({"Starter " + std::to_string(i), 1, 3});
+  players.push_back({"Eckersley, Dennis", 2, 11});
+  auto draft = DraftOf(LeagueChoice::kBoth, players);
+  draft->header.per_position = {0, 11, 5, 5, 5, 5, 5, 5, 19};
+  for (int round = 1; round <= 12; ++round) draft->pick[1][static_cast<std::size_t>(round)] = round;
+  TestMachine t;
+  Ui ui(t.m);
+  t.term.Type("  ");
+  ReviewByPosition(ui, *draft, DisplaySwitches{}, 12);
+  const ScreenImage& yours = t.term.ScreenAtKey(0);
+  EXPECT_EQ(Cells(yours, 13, 13, 21), " Starter 11   -SP-A3 ");  // slot 11
+  EXPECT_EQ(Cells(yours, 14, 13, 21), " Eckersley, De-RP-A11");  // slot 12
+}
+
 TEST(ReviewByPositionTest, TheOutfieldersShareTheirBoxWithTheDesignatedHittersOfTheAmericanLeague) {
   struct Row {
     LeagueChoice league;

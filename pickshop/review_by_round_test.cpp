@@ -130,7 +130,7 @@ TEST(ReviewByRoundTest, TheScreenStopsEvery22Lines) {
   TestMachine t;
   Ui ui(t.m);
   auto draft = FullDraft();
-  t.term.Type("abc");
+  t.term.Type("a\x1b\x1b");  // Escape at a pause is any key
   ReviewByRound(ui, *draft, "Sluggers", OutputTarget::Screen(), 60);
   ASSERT_EQ(t.term.keys_read(), 3u) << "after 22 and 44 lines, and at the end";
 
