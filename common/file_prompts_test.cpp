@@ -60,6 +60,22 @@ TEST_F(PromptTest, OverwriteAsksOnlyForAFileWithContent) {
             std::string::npos);
 }
 
+TEST_F(PromptTest, OverwriteNeverTakesAFileThatCannotBeReadForANewOne) {
+  t.dir.Put("OLD.RPT", "report\r\n");
+  for (int fault : {EIO, EACCES}) {
+    SCOPED_TRACE(fault);
+    t.files.FailOperation(1, fault);
+    try {
+      (void)ConfirmOverwrite(ui, "OLD.RPT");
+      ADD_FAILURE() << "a file that could not be read was taken as free to write";
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.number, fault == EIO ? dos::kMediaError : dos::kPermissionDenied);
+    }
+    EXPECT_EQ(t.term.beeps(), 0);  // not asked either
+  }
+  EXPECT_EQ(t.dir.Get("OLD.RPT"), "report\r\n");
+}
+
 TEST_F(PromptTest, OverwriteNoTakesANewNameAndAsksAgainForAnExistingOne) {
   t.dir.Put("OLD.RPT", "report\r\n");
   t.dir.Put("OTHER.RPT", "report\r\n");
@@ -108,6 +124,24 @@ TEST_F(PromptTest, AskingListingRetriesOnNoMatchAndStopsOnQ) {
   ListDirectory(ui, true);
   EXPECT_EQ(t.Text(1), "A       .TXT");
   EXPECT_EQ(ui.listing.pattern, "*.txt");
+}
+
+TEST_F(PromptTest, AListingThatFailsEndsWithoutANotice) {
+  // Drive B: is not set up, so its listing fails rather than finding nothing.
+  t.dir.Put("A.TXT", "x");
+  t.m.screen.PutText(1, 1, "keep me", kNormal);
+  ui.listing.pattern = "B:*.*";
+  t.m.screen.Locate(1, 1);
+  EXPECT_FALSE(ListDirectory(ui, /*asking=*/false));
+  EXPECT_EQ(t.Text(1), "keep me");
+  EXPECT_EQ(t.term.pending(), 0u);
+
+  t.term.Type("B:*.*\r");
+  t.term.Press(key::Char('x'));  // left for whoever reads next: the listing waits for no key
+  ListDirectory(ui, /*asking=*/true);
+  EXPECT_EQ(t.term.pending(), 1u);
+  EXPECT_EQ(t.Text(21), "");
+  EXPECT_EQ(t.term.beeps(), 0);
 }
 
 TEST_F(PromptTest, ListingFiveNamesToARow) {
