@@ -35,9 +35,11 @@ HandOverRequest GeneralErrorHandler(Ui& ui, const DosError& error,
   ClearRow(ui);
   ShowMessage(ui, ErrorText(error.number, error.where));
   int row = 21;
+  // Nothing of the screen before may stand beside the key prompt (or the
+  // hint) on its row.
+  ClearScreenRow(ui, 21);
   if (!error.hint.empty()) {
     // What the user can do about it, and the key prompt one row lower.
-    ClearScreenRow(ui, 21);
     ClearScreenRow(ui, 22);
     MessageAt(ui, row++, error.hint);
   }

@@ -26,10 +26,11 @@ TEST(GeneralErrorHandler, TellsEachFailureInPlainWords) {
     testing::TestMachine t;
     Ui ui(t.m);
     t.term.Type(" ");
+    t.m.screen.PutText(21, 1, std::string(79, 'x'), kNormal);  // left by the screen before
     HandOverRequest next = GeneralErrorHandler(ui, DosError(c.number, 120, "x"), "MYPOOL.CRL");
     std::string row20 = t.term.Row(20);
     EXPECT_NE(row20.find(c.text), std::string::npos) << row20;
-    EXPECT_NE(t.term.Row(21).find("Press any key to return to the main menu"), std::string::npos);
+    EXPECT_EQ(t.Text(21), std::string(19, ' ') + "Press any key to return to the main menu");
     EXPECT_EQ(next.program, "HOMEBASE");
     EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
   }

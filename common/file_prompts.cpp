@@ -128,7 +128,9 @@ bool AskAndList(Ui& ui, bool after_no_match) {
     if (answer.empty() || answer == "Q") return !after_no_match;
     ui.listing.pattern = answer;
     s.Clear();
-    if (PrintListing(ui, answer) != Listing::kNoMatch) return true;
+    const Listing listed = PrintListing(ui, answer);
+    // A listing that failed ends quietly: there is no other pattern to ask for.
+    if (listed != Listing::kNoMatch) return listed == Listing::kListed;
     after_no_match = true;
   }
 }

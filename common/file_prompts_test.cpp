@@ -138,7 +138,7 @@ TEST_F(PromptTest, AListingThatFailsEndsWithoutANotice) {
 
   t.term.Type("B:*.*\r");
   t.term.Press(key::Char('x'));  // left for whoever reads next: the listing waits for no key
-  ListDirectory(ui, /*asking=*/true);
+  EXPECT_FALSE(ListDirectory(ui, /*asking=*/true));
   EXPECT_EQ(t.term.pending(), 1u);
   EXPECT_EQ(t.Text(21), "");
   EXPECT_EQ(t.term.beeps(), 0);
