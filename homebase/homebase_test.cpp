@@ -168,15 +168,53 @@ TEST_F(HomebaseTest, ItemsHandOverWithTheSetupFileName) {
 
 TEST_F(HomebaseTest, TypingPJumpsBetweenThePItems) {
   PutSetup("MYPOOL.CRL", Form());
-  t.term.Type("pp");
+  t.term.Type("pppp");
   t.term.Press({kSpace});
   // Both P items are HOMEBASE's own; the second one is the print queue,
   // left with Escape at its file question.
   t.term.Press({kEsc, kEsc});
   Run("MYPOOL.CRL");
-  Screen s;
-  s.Restore(t.term.ScreenAtKey(2));
-  EXPECT_EQ(s.At(11, 23).ch, 16);
+  // From item 1 to 4, 6, round to 4 again and to 6, where the space bar chose.
+  const int rows[] = {6, 9, 11, 9, 11};
+  for (int n = 0; n < 5; ++n) {
+    SCOPED_TRACE("key " + std::to_string(n));
+    Screen s;
+    s.Restore(t.term.ScreenAtKey(n));
+    EXPECT_EQ(s.At(rows[n], 23).ch, 16);
+  }
+}
+
+TEST_F(HomebaseTest, OnlyTheSampleSetupInCapitalsOrSmallLettersIsRefusedADiskette) {
+  struct Case {
+    const char* name;
+    const char* setup;  // as handed over to HOMEBASE
+    bool refused;
+  } cases[] = {
+      {"capitals", "SAMPLE.CRL", true},
+      {"small letters", "sample.crl", true},
+      {"mixed case", "Sample.crl", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestMachine run;
+    run.dir.Put("SAMPLE.CRL", CrLf(Form()));
+    run.term.Type("p ");  // PREPARE a diskette for submission
+    // Refused: a key back to the menu. Let in: no draft to list, so Enter at
+    // the pattern question and Escape at the notice.
+    if (c.refused) {
+      run.term.Press(kSpace);
+    } else {
+      run.term.Press({kEnter, kEsc});
+    }
+    run.term.Press(kEsc);  // farewell
+    EXPECT_EQ(RunHomebase(run.m, c.setup).program, "");
+    EXPECT_EQ(run.term.pending(), 0u);
+    EXPECT_EQ(run.term.Seen(22, "You may not use the sample file to create a submission diskette"),
+              c.refused);
+    EXPECT_EQ(
+        run.term.Seen(24, "Enter a filename for this particular draft (no spaces or punctuation!)"),
+        !c.refused);
+  }
 }
 
 TEST_F(HomebaseTest, ModulesWaitForASavedSetupFile) {
@@ -214,6 +252,21 @@ TEST_F(HomebaseTest, ANameGivenUpDoesNotBecomeTheSetupName) {
   HandOverRequest next = Run("MYPOOL.CRL");
   EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
   EXPECT_NE(t.Text(23).find("COPY MYPOOL.* d:"), std::string::npos);
+}
+
+TEST_F(HomebaseTest, AnEmptySetupFileCountsAsNone) {
+  t.dir.Put("EMPTY.CRL", "");
+  t.term.Type("EMPTY\rN");  // not there: a New setup
+  t.term.Press(kSpace);     // ENTER a setup file: a new form, not an error
+  for (int i = 0; i < 13; ++i) t.term.Press(kTab);
+  t.term.Press(kEsc);
+  HandOverRequest next = Run();
+  EXPECT_EQ(next.program, "");
+  EXPECT_EQ(next.setup_file_name, "EMPTY.CRL");
+  EXPECT_TRUE(t.term.Seen(12, "You have entered a name which currently does not exist."));
+  EXPECT_TRUE(t.term.Seen(3, "Enter the name of your fantasy team: ░░░░░░░░░░"));
+  EXPECT_EQ(t.dir.Get("EMPTY.CRL"),
+            CrLf({"BASEBALL", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
 }
 
 TEST_F(HomebaseTest, TryAgainAtTheNewSetupQuestion) {
