@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <functional>
 
 #include "platform/cp437.h"
 #include "platform/test_machine.h"
@@ -252,6 +253,45 @@ TEST_F(HomebaseTest, ANameGivenUpDoesNotBecomeTheSetupName) {
   HandOverRequest next = Run("MYPOOL.CRL");
   EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
   EXPECT_NE(t.Text(23).find("COPY MYPOOL.* d:"), std::string::npos);
+}
+
+TEST_F(HomebaseTest, TheSetupPromptOnceANameWasTaken) {
+  struct Case {
+    const char* name;
+    std::function<void(VirtualTerminal&)> keys;  // up to the main menu
+    int row;
+    const char* seen;
+    const char* not_seen;  // on any row, if given
+  } cases[] = {
+      {"Escape while no setup is current asks for a name",
+       [](VirtualTerminal& k) {
+         k.Type("A.B\r");  // refused, but a name was entered
+         k.Press(kEsc);
+         k.Type("MYPOOL\r");
+       },
+       15, "You must enter something as a name - any 1 to 8 characters will do.", nullptr},
+      {"Enter on an empty name takes the last name again, not SAMPLE",
+       [](VirtualTerminal& k) {
+         k.Type("MYPOOL\rs ");                     // System utilities
+         k.Press({kDown, kDown, kSpace, kEnter});  // Change setup filename: Enter
+         k.Press(kEsc);
+       },
+       20, "Current setup filename is: MYPOOL", "You have chosen the SAMPLE files"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestMachine run;
+    run.dir.Put("MYPOOL.CRL", CrLf(Form()));
+    c.keys(run.term);
+    run.term.Press(kEsc);  // farewell at the main menu
+    HandOverRequest next = RunHomebase(run.m, "");
+    EXPECT_EQ(run.term.pending(), 0u);
+    EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
+    EXPECT_TRUE(run.term.Seen(c.row, c.seen));
+    for (int row = 1; c.not_seen != nullptr && row <= 25; ++row) {
+      EXPECT_FALSE(run.term.Seen(row, c.not_seen)) << row;
+    }
+  }
 }
 
 TEST_F(HomebaseTest, AnEmptySetupFileCountsAsNone) {
