@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <functional>
 
 #include "platform/cp437.h"
 #include "platform/test_machine.h"
@@ -168,15 +169,53 @@ TEST_F(HomebaseTest, ItemsHandOverWithTheSetupFileName) {
 
 TEST_F(HomebaseTest, TypingPJumpsBetweenThePItems) {
   PutSetup("MYPOOL.CRL", Form());
-  t.term.Type("pp");
+  t.term.Type("pppp");
   t.term.Press({kSpace});
   // Both P items are HOMEBASE's own; the second one is the print queue,
   // left with Escape at its file question.
   t.term.Press({kEsc, kEsc});
   Run("MYPOOL.CRL");
-  Screen s;
-  s.Restore(t.term.ScreenAtKey(2));
-  EXPECT_EQ(s.At(11, 23).ch, 16);
+  // From item 1 to 4, 6, round to 4 again and to 6, where the space bar chose.
+  const int rows[] = {6, 9, 11, 9, 11};
+  for (int n = 0; n < 5; ++n) {
+    SCOPED_TRACE("key " + std::to_string(n));
+    Screen s;
+    s.Restore(t.term.ScreenAtKey(n));
+    EXPECT_EQ(s.At(rows[n], 23).ch, 16);
+  }
+}
+
+TEST_F(HomebaseTest, OnlyTheSampleSetupInCapitalsOrSmallLettersIsRefusedADiskette) {
+  struct Case {
+    const char* name;
+    const char* setup;  // as handed over to HOMEBASE
+    bool refused;
+  } cases[] = {
+      {"capitals", "SAMPLE.CRL", true},
+      {"small letters", "sample.crl", true},
+      {"mixed case", "Sample.crl", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestMachine run;
+    run.dir.Put("SAMPLE.CRL", CrLf(Form()));
+    run.term.Type("p ");  // PREPARE a diskette for submission
+    // Refused: a key back to the menu. Let in: no draft to list, so Enter at
+    // the pattern question and Escape at the notice.
+    if (c.refused) {
+      run.term.Press(kSpace);
+    } else {
+      run.term.Press({kEnter, kEsc});
+    }
+    run.term.Press(kEsc);  // farewell
+    EXPECT_EQ(RunHomebase(run.m, c.setup).program, "");
+    EXPECT_EQ(run.term.pending(), 0u);
+    EXPECT_EQ(run.term.Seen(22, "You may not use the sample file to create a submission diskette"),
+              c.refused);
+    EXPECT_EQ(
+        run.term.Seen(24, "Enter a filename for this particular draft (no spaces or punctuation!)"),
+        !c.refused);
+  }
 }
 
 TEST_F(HomebaseTest, ModulesWaitForASavedSetupFile) {
@@ -214,6 +253,60 @@ TEST_F(HomebaseTest, ANameGivenUpDoesNotBecomeTheSetupName) {
   HandOverRequest next = Run("MYPOOL.CRL");
   EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
   EXPECT_NE(t.Text(23).find("COPY MYPOOL.* d:"), std::string::npos);
+}
+
+TEST_F(HomebaseTest, TheSetupPromptOnceANameWasTaken) {
+  struct Case {
+    const char* name;
+    std::function<void(VirtualTerminal&)> keys;  // up to the main menu
+    int row;
+    const char* seen;
+    const char* not_seen;  // on any row, if given
+  } cases[] = {
+      {"Escape while no setup is current asks for a name",
+       [](VirtualTerminal& k) {
+         k.Type("A.B\r");  // refused, but a name was entered
+         k.Press(kEsc);
+         k.Type("MYPOOL\r");
+       },
+       15, "You must enter something as a name - any 1 to 8 characters will do.", nullptr},
+      {"Enter on an empty name takes the last name again, not SAMPLE",
+       [](VirtualTerminal& k) {
+         k.Type("MYPOOL\rs ");                     // System utilities
+         k.Press({kDown, kDown, kSpace, kEnter});  // Change setup filename: Enter
+         k.Press(kEsc);
+       },
+       20, "Current setup filename is: MYPOOL", "You have chosen the SAMPLE files"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestMachine run;
+    run.dir.Put("MYPOOL.CRL", CrLf(Form()));
+    c.keys(run.term);
+    run.term.Press(kEsc);  // farewell at the main menu
+    HandOverRequest next = RunHomebase(run.m, "");
+    EXPECT_EQ(run.term.pending(), 0u);
+    EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
+    EXPECT_TRUE(run.term.Seen(c.row, c.seen));
+    for (int row = 1; c.not_seen != nullptr && row <= 25; ++row) {
+      EXPECT_FALSE(run.term.Seen(row, c.not_seen)) << row;
+    }
+  }
+}
+
+TEST_F(HomebaseTest, AnEmptySetupFileCountsAsNone) {
+  t.dir.Put("EMPTY.CRL", "");
+  t.term.Type("EMPTY\rN");  // not there: a New setup
+  t.term.Press(kSpace);     // ENTER a setup file: a new form, not an error
+  for (int i = 0; i < 13; ++i) t.term.Press(kTab);
+  t.term.Press(kEsc);
+  HandOverRequest next = Run();
+  EXPECT_EQ(next.program, "");
+  EXPECT_EQ(next.setup_file_name, "EMPTY.CRL");
+  EXPECT_TRUE(t.term.Seen(12, "You have entered a name which currently does not exist."));
+  EXPECT_TRUE(t.term.Seen(3, "Enter the name of your fantasy team: ░░░░░░░░░░"));
+  EXPECT_EQ(t.dir.Get("EMPTY.CRL"),
+            CrLf({"BASEBALL", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
 }
 
 TEST_F(HomebaseTest, TryAgainAtTheNewSetupQuestion) {

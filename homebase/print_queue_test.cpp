@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -378,6 +379,35 @@ TEST_F(PrintQueueTest, TheFileQuestionListsTheDirectoryAndRefusesMissingFiles) {
   EXPECT_EQ(t.term.beeps(), 1);
   EXPECT_EQ(Row(21), "");
   EXPECT_EQ(printer.output, "");
+}
+
+TEST_F(PrintQueueTest, AReadFailureWhilePrintingGoesToTheErrorHandlerAndDeletesNothingUnprinted) {
+  using Queue = testing::BasicTestMachine<VirtualTerminal, TestPrinter>;
+  int told = 0;
+  testing::FailEachOperation<Queue>(
+      EIO,
+      [](Queue& run) {
+        run.dir.Put("MYPOOL.CRL", CrLf(std::vector<std::string>(14, "x")));
+        run.dir.Put("ALPHA.PRN", CrLf(kAlpha));
+        run.term.Type("pp ");  // PRINT reports that were filed
+        run.term.Type("ALPHA.PRN\rN ");
+        run.term.Idle(3);
+        run.term.Type("y");    // delete it
+        run.term.Press(kEsc);  // farewell, or the key after the error notice
+      },
+      [](Queue& run) {
+        const HandOverRequest next = RunHomebase(run.m, "MYPOOL.CRL");
+        EXPECT_EQ(next.program,
+                  run.term.Seen(21, "Press any key to return to the main menu") ? "HOMEBASE" : "");
+      },
+      [&](Queue& run, int n) {
+        SCOPED_TRACE("operation " + std::to_string(n));
+        if (!run.dir.Has("ALPHA.PRN")) {
+          EXPECT_EQ(run.printer.output, kAlphaPrinted);
+        }
+        told += run.term.Seen(21, "Press any key to return to the main menu");
+      });
+  EXPECT_GE(told, 1);
 }
 
 TEST_F(PrintQueueTest, TheQueueTakesFiftyFiles) {

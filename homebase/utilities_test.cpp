@@ -349,13 +349,16 @@ TEST_F(UtilitiesTest, NewColoursShowTheNextTimeABoxIsDrawn) {
   t.term.Press({kDown, kDown, kDown, kDown, kDown, kDown, kSpace});
   Choose(4);
   t.term.Type("9\r11\r13\r");
-  t.term.Press(kEsc);  // at the fourth question
-  t.term.Press(kEsc);  // the utilities menu, drawn in the new 3rd colour
-  t.term.Press(kEsc);  // the main menu, drawn in the new 2nd colour
+  t.term.Press(kEsc);       // at the fourth question
+  Choose(3);                // the setup-name field, boxed in the new 3rd colour
+  t.term.Type("MYPOOL\r");  // 7 keys
+  t.term.Press(kEsc);       // the utilities menu, drawn in the new 3rd colour
+  t.term.Press(kEsc);       // the main menu, drawn in the new 2nd colour
   HandOverRequest next = RunHomebase(t.m, "MYPOOL.CRL");
   EXPECT_EQ(next.program, "");
   EXPECT_EQ(t.term.pending(), 0u);
   const std::size_t keys = t.term.keys_read();
+  EXPECT_EQ(AtKey(keys - 9).cells[(11 - 1) * 80 + 34].attr, MakeAttr(13, 0));
   EXPECT_EQ(AtKey(keys - 2).cells[(5 - 1) * 80 + 22].attr, MakeAttr(13, 0));
   EXPECT_EQ(AtKey(keys - 1).cells[(5 - 1) * 80 + 21].attr, MakeAttr(11, 0));
   EXPECT_EQ(t.dir.Get("COLORS.QPM"), "09111307070707Y\r\n");
