@@ -27,7 +27,8 @@ ReportChannel::ReportChannel(Ui& ui, OutputTarget target) : ui_(ui), target_(std
 ReportChannel::~ReportChannel() {
   // A report left by an error is not written: the file keeps its old
   // content and the printer job is given up.
-  if (!ended_ && target_.kind == OutputKind::kPrinter && sent_) ui_.m.printer.EndJob();
+  // Ending the job would have the printer print the half it was given.
+  if (!ended_ && target_.kind == OutputKind::kPrinter && sent_) ui_.m.printer.CancelJob();
 }
 
 void ReportChannel::PrinterFault(int /*number: 24 or 25, told alike*/) {

@@ -53,6 +53,19 @@ TEST(ReportChannelTest, EachTargetGetsTheSameLines) {
   }
 }
 
+TEST(ReportChannelTest, APrinterJobLeftByAnErrorIsGivenUpNotPrinted) {
+  testing::TestMachine t;
+  Ui ui(t.m);
+  try {
+    ReportChannel out(ui, OutputTarget::Printer());
+    out.Line("RANK  PLAYER");
+    throw DosError(72, 110, "a read failed halfway");
+  } catch (const DosError&) {
+  }
+  EXPECT_EQ(t.printer.jobs, 0) << "half a report must not be printed";
+  EXPECT_EQ(t.printer.cancelled, 1);
+}
+
 TEST(ReportChannelTest, APrinterFaultIsToldOnceAndNothingMoreIsSent) {
   struct Case {
     const char* name;

@@ -130,10 +130,16 @@ void OutputFile(Ui& ui, FileOutput& out, LineReader& lines) {
   out.line_count = 0;
   out.stopped_at_prompt = false;
   out.printer_failed = false;
+  std::optional<Key> key_while_waiting;
   ReportChannel channel(ui, out.examine ? OutputTarget::Screen() : OutputTarget::Printer());
   // While the printer is slow to take a line the keyboard is still read:
   // the space bar pauses, Escape and any other key give the job up at once.
-  std::optional<Key> key_while_waiting;
+  // The hook is taken away on every way out, an error's too, before what it
+  // refers to is gone.
+  struct HookTakenAway {
+    Printer& printer;
+    ~HookTakenAway() { printer.SetWaitHook(nullptr); }
+  } hook_guard{ui.m.printer};
   if (!out.examine) {
     ui.m.printer.SetWaitHook([&] {
       std::optional<Key> k = ui.m.PollKey();
@@ -176,7 +182,6 @@ void OutputFile(Ui& ui, FileOutput& out, LineReader& lines) {
     channel.Raw("\f");
     channel.End();
     out.printer_failed = channel.failed();
-    ui.m.printer.SetWaitHook(nullptr);
   }
 }
 

@@ -140,8 +140,10 @@ class RecordingPrinter : public Printer {
     ++jobs;
     return 0;
   }
+  void CancelJob() override { ++cancelled; }
   std::string output;
-  int jobs = 0;
+  int jobs = 0;        ///< jobs ended, to be printed
+  int cancelled = 0;   ///< jobs given up
   int fail_sends = 0;  ///< the next n sends fail as a printer fault
 };
 
