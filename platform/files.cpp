@@ -190,8 +190,10 @@ fs::path DriveDirectory(char letter, std::string_view shown, const fs::path& cur
   fs::path dir = fs::path(*value).is_relative() ? current / *value : fs::path(*value);
   struct stat st;
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    Fail(dos::kDiskNotReady, where, shown,
-         "drive " + drive + " is not ready (no directory " + dir.string() + ")");
+    throw DosError(dos::kDiskNotReady, where,
+                   std::string(shown) + ": drive " + drive + " is not ready (no directory " +
+                       dir.string() + ")",
+                   "The folder that " + variable + " names for drive " + drive + " is not there");
   }
   return dir;
 }

@@ -222,6 +222,20 @@ TEST_F(FilesTest, DrivesThatAreNotReady) {
     EXPECT_EQ(ErrorOf(c.action), dos::kDiskNotReady);
   }
   EXPECT_FALSE(fs::exists(dir_ / "gone"));
+  // What the user can do about it, in a line of its own for the notice.
+  for (const auto& [drive, hint] :
+       {std::pair{"Q:X.TXT",
+                  "Drive Q: is not set up - set ZOLP_DRIVE_Q to the folder that "
+                  "stands for it"},
+        std::pair{"C:X.TXT", "The folder that ZOLP_DRIVE_C names for drive C: is not there"}}) {
+    SCOPED_TRACE(drive);
+    try {
+      files.ReadAll(drive);
+      ADD_FAILURE() << "no error";
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.hint, hint);
+    }
+  }
 }
 
 TEST_F(FilesTest, ARelativeDriveSettingIsInTheCurrentDirectory) {

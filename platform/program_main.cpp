@@ -47,7 +47,10 @@ void PrintHelp(const ProgramSpec& spec) {
       "  ZOLP_DRIVE_A..Z   the directory that stands for drive A: .. Z:\n"
       "  ESCDELAY          milliseconds to wait for the rest of a key after Escape\n"
       "                    (default 25)\n"
-      "  NO_COLOR          when set and not empty, draw without colours\n",
+      "  NO_COLOR          when set and not empty, draw without colours\n"
+      "  ZOLP_SEED         a number (or any text) that fixes the computer drafter's\n"
+      "                    draws, so that a draft can be played again (default: the\n"
+      "                    clock)\n",
       spec.name, spec.title, spec.summary, spec.name);
 }
 
