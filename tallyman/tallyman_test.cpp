@@ -311,6 +311,25 @@ std::string LeagueDraft(int teams, int rounds) {
   return Draft(header, picks);
 }
 
+/// TALLYMAN run in `run` on the league of `teams` teams and `draft` (as
+/// LEAGUE.90B), the setup and team files taken from `from`: the team report
+/// with the answers typed after its menu item, then the way out.
+void RunLeagueTeamReport(testing::BasicTestMachine<FrameTerminal>& run,
+                         testing::BasicTestMachine<FrameTerminal>& from, int teams,
+                         const std::string& draft, std::string_view answers) {
+  run.dir.Put("MYPOOL.CRL", from.dir.Get("MYPOOL.CRL"));
+  run.dir.Put("BASEBALL.TEM", from.dir.Get("BASEBALL.TEM"));
+  run.dir.Put("MASTER.S90", LeagueMaster(teams));
+  run.dir.Put("LEAGUE.90B", draft);
+  run.term.Press({kDown, kDown, kSpace});
+  run.term.Type("LEAGUE\r");
+  run.term.Press(kSpace);
+  run.term.Type(answers);
+  run.term.Type("x");
+  run.term.Press(kEsc);
+  RunTallyman(run.m, "MYPOOL.CRL");
+}
+
 /// Where the column table puts one team of a band: its name column, the
 /// last column of its figures (the points column + 4), and the team.
 struct Slot {
@@ -381,17 +400,7 @@ TEST_F(TallymanTest, TeamScoresInBandsAndBlocksByTeamCountAndRounds) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     testing::BasicTestMachine<FrameTerminal> run;
-    run.dir.Put("MYPOOL.CRL", t.dir.Get("MYPOOL.CRL"));
-    run.dir.Put("BASEBALL.TEM", t.dir.Get("BASEBALL.TEM"));
-    run.dir.Put("MASTER.S90", LeagueMaster(row.teams));
-    run.dir.Put("LEAGUE.90B", LeagueDraft(row.teams, row.rounds));
-    run.term.Press({kDown, kDown, kSpace});
-    run.term.Type("LEAGUE\r");
-    run.term.Press(kSpace);
-    run.term.Type("nfTEAMS.TXT\r");
-    run.term.Type("x");
-    run.term.Press(kEsc);
-    RunTallyman(run.m, "MYPOOL.CRL");
+    RunLeagueTeamReport(run, t, row.teams, LeagueDraft(row.teams, row.rounds), "nfTEAMS.TXT\r");
     EXPECT_EQ(run.term.pending(), 0u);
     std::vector<std::string> expected;
     for (const auto& part : row.parts) expected.insert(expected.end(), part.begin(), part.end());
@@ -417,21 +426,11 @@ TEST_F(TallymanTest, TeamScoresOfLongDraftsKeepPagesOf66Lines) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    testing::BasicTestMachine<FrameTerminal> run;
-    run.dir.Put("MYPOOL.CRL", t.dir.Get("MYPOOL.CRL"));
-    run.dir.Put("BASEBALL.TEM", t.dir.Get("BASEBALL.TEM"));
-    run.dir.Put("MASTER.S90", LeagueMaster(row.teams));
     // Sixty rounds and the players per position of a full team.
     std::string draft = LeagueDraft(row.teams, 60);
     draft.replace(draft.find('\r') - 16, 16, "10 5 5 5 5 5 520");
-    run.dir.Put("LEAGUE.90B", draft);
-    run.term.Press({kDown, kDown, kSpace});
-    run.term.Type("LEAGUE\r");
-    run.term.Press(kSpace);
-    run.term.Type(row.output == 'f' ? "yfTEAMS.TXT\r" : "yp");
-    run.term.Type("x");
-    run.term.Press(kEsc);
-    RunTallyman(run.m, "MYPOOL.CRL");
+    testing::BasicTestMachine<FrameTerminal> run;
+    RunLeagueTeamReport(run, t, row.teams, draft, row.output == 'f' ? "yfTEAMS.TXT\r" : "yp");
     EXPECT_EQ(run.term.pending(), 0u);
     const std::string report = row.output == 'f' ? run.dir.Get("TEAMS.TXT") : run.printer.output;
     int page_lines = 0, longest = 0, totals = 0;
