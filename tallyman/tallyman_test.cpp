@@ -170,6 +170,15 @@ struct TallymanTest : ::testing::Test {
     for (int i = 1; i < n; ++i) t.term.Press(kDown);
     t.term.Press(kSpace);
   }
+  // The ranking by total points to a file, then the way out, and the run.
+  void RankByTotalPointsToFile(const std::string& name) {
+    Item(2);
+    t.term.Press(kSpace);  // total points
+    ToFile(name);
+    t.term.Type("x");
+    t.term.Press(kEsc);
+    Run();
+  }
 };
 
 // --- The reports, byte for byte -------------------------------------------------
@@ -610,12 +619,7 @@ TEST_F(TallymanTest, RankingShowsPositionsNobodyDraftedWithTheirHeadingsOnly) {
   // One round of two owners: a starting pitcher and a catcher.
   t.dir.Put("OPEN.90B", Draft(" 2F 10000000000000000" + kOnePerPosition, {1, 5}));
   BothLeaguesAndDraft("OPEN");
-  Item(2);
-  t.term.Press(kSpace);  // total points
-  ToFile("RANK.TXT");
-  t.term.Type("x");
-  t.term.Press(kEsc);
-  Run();
+  RankByTotalPointsToFile("RANK.TXT");
 
   auto heading = [](const char* long_name, bool pitcher) {
     std::string field = long_name;
@@ -849,12 +853,7 @@ TEST_F(TallymanTest, ANationalLeagueDraftReadsItsOwnFiles) {
   t.dir.Put("JUNE.FZB", CrLf({"Wrong One", "Wrong Two"}));
   t.term.Press({kDown, kSpace});
   t.term.Type("JUNE\r");
-  Item(2);
-  t.term.Press(kSpace);  // total points
-  ToFile("RANK.TXT");
-  t.term.Type("x");
-  t.term.Press(kEsc);
-  Run();
+  RankByTotalPointsToFile("RANK.TXT");
   const std::string report = t.dir.Get("RANK.TXT");
   EXPECT_NE(report.find("RANK  Outfielder       FANTASY TEAM"), std::string::npos);
   EXPECT_NE(report.find("Grennick Fantasy BASEBALL - National League  Draft "), std::string::npos);
