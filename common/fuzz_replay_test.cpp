@@ -5,15 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "common/fuzz_checks.h"
 
 namespace zolp {
 namespace {
-
 
 TEST(CommonFuzzReplayTest, ColourCorpus) {
   EXPECT_GT(testing::ReplayCorpus("colour", CheckColourFileReader), 5);

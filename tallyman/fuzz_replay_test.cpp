@@ -4,15 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "tallyman/fuzz_checks.h"
 
 namespace zolp {
 namespace {
-
 
 TEST(TallymanFuzzReplayTest, OwnerCorpus) {
   EXPECT_GT(testing::ReplayCorpus("owner", CheckOwnerNameReader), 5);

@@ -5,15 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "pickshop/gamedata/fuzz_checks.h"
 
 namespace zolp {
 namespace {
-
 
 TEST(FuzzReplayTest, RecordCorpus) {
   EXPECT_GT(testing::ReplayCorpus("record", CheckPlayerBaseReader), 5);
