@@ -1,11 +1,13 @@
 // Choosing the setup file (the pool) and the sample rules screen.
 #include <cctype>
+#include <string_view>
 
 #include "common/colours.h"
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/messages.h"
 #include "homebase/homebase.h"
+#include "pickshop/gamedata/scoring_rules.h"
 #include "pickshop/gamedata/setup_record.h"
 
 namespace zolp {
@@ -118,31 +120,20 @@ bool ChooseSetupFile(Homebase& hb) {
 }
 
 void ShowSampleRules(Homebase& hb) {
-  static constexpr const char* kLines[] = {
-      "You have chosen the SAMPLE files supplied with GRENNICK FANTASY DRAFT.",
-      "",
-      "The scoring rules used THIS YEAR (same as last year) in ZOLP are:",
-      "",
-      "   Pitchers - 10 points for each win ",
-      "               5 points for each save",
-      "               1 point for each strikeout",
-      "               1 point for each .01 ERA below 6.00 (3.55 ERA=245 points)(*)",
-      "                 (*) minimum 54 innings or 20 appearances",
-      "   For Example - Varno (20 Ws, 172 Ks, 3.10 ERA) = 200+172+290= 662 points",
-      "",
-      "   Hitters  -  1 point for each run scored",
-      "               1 point for each hit",
-      "               1 point for each run batted in",
-      "               1 point for each stolen base",
-      "               1 point for every .001 of average (*)",
-      "                 (*) minimum 100 at bats",
-      " For Example - Harbisch (100/158/125/3/.291) = 100+158+125+3+291= 677 points",
-      "",
-  };
   Ui& ui = hb.ui;
   Screen& s = ui.m.screen;
   s.Clear();
-  for (const char* line : kLines) s.PrintLine(line);
+  for (const char* line :
+       {"You have chosen the SAMPLE files supplied with GRENNICK FANTASY DRAFT.", "",
+        "The scoring rules used THIS YEAR (same as last year) in ZOLP are:", ""}) {
+    s.PrintLine(line);
+  }
+  for (std::string_view line : kPitcherRuleLines) s.PrintLine(line);
+  s.PrintLine("   For Example - Varno (20 Ws, 172 Ks, 3.10 ERA) = 200+172+290= 662 points");
+  s.PrintLine("");
+  for (std::string_view line : kHitterRuleLines) s.PrintLine(line);
+  s.PrintLine(" For Example - Harbisch (100/158/125/3/.291) = 100+158+125+3+291= 677 points");
+  s.PrintLine("");
   PromptAt(ui, ui.prompt_row, ui.key_prompt);
   WaitKey(ui);
 }

@@ -6,38 +6,13 @@
 #include <string_view>
 
 #include "common/messages.h"
+#include "pickshop/gamedata/scoring_rules.h"
 
 namespace zolp {
 namespace {
 
 constexpr std::string_view kFunctionKeyBar =
     "F1-Help  F2-Pick by Team  F3-Free Agent  Review: F4-by Round  F5-by Position";
-
-// The data base grants the ERA points to pitchers of 54 innings or more, and
-// the screen says so.
-constexpr std::array<std::string_view, 21> kScoringRules{
-    "Here is a review of the scoring system used for baseball.",
-    "",
-    "The scoring rules are:",
-    "",
-    "   Pitchers - 10 points for each win ",
-    "               5 points for each save",
-    "               1 point for each strikeout",
-    "               1 point for each .01 ERA below 6.00 (3.55 ERA=245 points)(*)",
-    "                 (*) minimum 54 innings or 20 appearances",
-    "",
-    "   For Example - Kranz (24 W, 193 Ks, 2.64 ERA) = 240+193+336= 769 points",
-    "",
-    "",
-    "   Hitters  -  1 point for each run scored",
-    "               1 point for each hit",
-    "               1 point for each run batted in",
-    "               1 point for each stolen base",
-    "               1 point for every .001 of average (*)",
-    "                 (*) minimum 100 at bats",
-    "",
-    "   For Example - Pelke (128/215/59/2/.362) = 128+215+59+2+362= 766 points",
-};
 
 // Writes "-" and `code` over `width` columns of `text` from `column`; a code
 // shorter than the overlay leaves blanks, so no letter of the name shows
@@ -85,9 +60,20 @@ void ShowFunctionKeyBar(Ui& ui, DraftState& draft, DisplaySwitches& display) {
 void ShowScoringRules(Ui& ui) {
   Screen& s = ui.m.screen;
   s.Clear();
-  for (std::size_t i = 0; i < kScoringRules.size(); ++i) {
-    s.PutText(static_cast<int>(i) + 1, 1, kScoringRules[i], kNormal);
+  int row = 1;
+  auto put = [&](std::string_view line) { s.PutText(row++, 1, line, kNormal); };
+  for (std::string_view line : {"Here is a review of the scoring system used for baseball.", "",
+                                "The scoring rules are:", ""}) {
+    put(line);
   }
+  for (std::string_view line : kPitcherRuleLines) put(line);
+  put("");
+  put("   For Example - Kranz (24 W, 193 Ks, 2.64 ERA) = 240+193+336= 769 points");
+  put("");
+  put("");
+  for (std::string_view line : kHitterRuleLines) put(line);
+  put("");
+  put("   For Example - Pelke (128/215/59/2/.362) = 128+215+59+2+362= 766 points");
   PromptAt(ui, 24, ui.key_prompt);
   WaitKey(ui);
   s.Clear();
