@@ -54,8 +54,8 @@ std::string PerPosition(const std::array<int, 9>& figure) {
 int ParseSeason(const std::string& text) {
   if (text.size() != 4 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
   int season = std::stoi(text);
-  return season >= zolp::databank::kFirstSeason && season <= zolp::databank::kLastSeason ? season
-                                                                                          : 0;
+  if (season < zolp::databank::kFirstSeason || season > zolp::databank::kLastSeason) return 0;
+  return season;
 }
 
 std::string ReadFile(const fs::path& path) {

@@ -116,12 +116,12 @@ TEST(BuildDataCommandTest, RefusesAYearThatIsNoContestSeasonInOneLine) {
 // The rows a season needs, cut from the full tables, build the same files.
 TEST(BuildDataCommandTest, ExtractedRowsBuildTheSameSeason) {
   fs::path dir = kScratch / "extract";
-  Result cut = Builder(dir, "--season 1985 --source '" + (kData / "source").string() +
-                             "' --extract rows");
+  Result cut =
+      Builder(dir, "--season 1985 --source '" + (kData / "source").string() + "' --extract rows");
   ASSERT_EQ(cut.status, 0) << cut.err;
-  EXPECT_EQ(Files(dir / "rows"), (std::set<std::string>{"Appearances.csv", "Batting.csv",
-                                                        "People.csv", "Pitching.csv",
-                                                        "Teams.csv"}));
+  EXPECT_EQ(Files(dir / "rows"),
+            (std::set<std::string>{"Appearances.csv", "Batting.csv", "People.csv", "Pitching.csv",
+                                   "Teams.csv"}));
   EXPECT_LT(fs::file_size(dir / "rows" / "Batting.csv"),
             fs::file_size(kData / "source" / "Batting.csv") / 8);
   std::string command = std::string("cd '") + dir.string() + "' && '" + ZOLP_BUILD_DATA +

@@ -221,21 +221,51 @@ TEST(DeliveredDataTest, PlayerDataBasesHoldTheYearBefore) {
   } cases[] = {
       // 1977, the first year of Seattle and Toronto: 24 home runs, 157 hits
       // in 597 at bats (.263).
-      {"1978, a Mariner", 1978, "Jones, Ruppert", 8, "SEA", 24, {263, 85, 157, 76, 13},
+      {"1978, a Mariner",
+       1978,
+       "Jones, Ruppert",
+       8,
+       "SEA",
+       24,
+       {263, 85, 157, 76, 13},
        85 + 157 + 76 + 13 + 263},
       // 13-16 for Toronto, 119 ER in 756 outs (4.25).
-      {"1978, a Blue Jay", 1978, "Lemanczyk, Dave", 1, "TOR", 0, {425, 105, 13, 0, 0},
+      {"1978, a Blue Jay",
+       1978,
+       "Lemanczyk, Dave",
+       1,
+       "TOR",
+       0,
+       {425, 105, 13, 0, 0},
        10 * 13 + 105 + (600 - 425)},
       // The strike year 1981: 13-7 in 25 starts, 53 ER in 577 outs (2.48).
-      {"1982, short season starter", 1982, "Valenzuela, Fernan", 1, "LAD", 0,
-       {248, 180, 13, 0, 0}, 10 * 13 + 180 + (600 - 248)},
+      {"1982, short season starter",
+       1982,
+       "Valenzuela, Fernan",
+       1,
+       "LAD",
+       0,
+       {248, 180, 13, 0, 0},
+       10 * 13 + 180 + (600 - 248)},
       // 28 saves in 47 games, 9 ER in 234 outs (1.04).
-      {"1982, short season closer", 1982, "Fingers, Rollie", 2, "MIL", 0, {104, 61, 6, 28, 0},
+      {"1982, short season closer",
+       1982,
+       "Fingers, Rollie",
+       2,
+       "MIL",
+       0,
+       {104, 61, 6, 28, 0},
        10 * 6 + 5 * 28 + 61 + (600 - 104)},
       // Oakland's in 1984, New York's in 1985: 147 hits in 502 at bats
       // (.293).
-      {"1985, traded in the winter", 1985, "Henderson, Rickey", 8, "NYY", 16,
-       {293, 113, 147, 58, 66}, 113 + 147 + 58 + 66 + 293},
+      {"1985, traded in the winter",
+       1985,
+       "Henderson, Rickey",
+       8,
+       "NYY",
+       16,
+       {293, 113, 147, 58, 66},
+       113 + 147 + 58 + 66 + 293},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

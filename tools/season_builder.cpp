@@ -176,8 +176,7 @@ void AddNextSeason(const CsvTable& batting, int season, std::map<std::string, To
   }
 }
 
-void AddPitching(const CsvTable& pitching, int stats_year,
-                 std::map<std::string, Totals>& totals) {
+void AddPitching(const CsvTable& pitching, int stats_year, std::map<std::string, Totals>& totals) {
   ColumnIndex col(pitching, "Pitching.csv");
   std::size_t id = col("playerID"), year = col("yearID"), stint = col("stint"),
               team = col("teamID"), w = col("W"), g = col("G"), gs = col("GS"), sv = col("SV"),
@@ -472,8 +471,7 @@ SourceFiles ExtractSeason(const SourceFiles& source, int season) {
   std::set<std::string> players;
   out.teams = KeepYear(ParseCsv(source.teams), "Teams.csv", season, nullptr);
   out.pitching = KeepYear(ParseCsv(source.pitching), "Pitching.csv", stats_year, &players);
-  out.appearances =
-      KeepYear(ParseCsv(source.appearances), "Appearances.csv", stats_year, &players);
+  out.appearances = KeepYear(ParseCsv(source.appearances), "Appearances.csv", stats_year, &players);
 
   CsvTable batting = ParseCsv(source.batting);
   ColumnIndex bcol(batting, "Batting.csv");

@@ -125,7 +125,9 @@ struct SeasonData {
 /// Throws BuildError for a contest season outside 1978-1992.
 void CheckSeason(int season);
 /// The year whose figures the contest of `season` is drafted on.
-inline int StatisticsYear(int season) { return season - 1; }
+inline int StatisticsYear(int season) {
+  return season - 1;
+}
 /// The name of the season's data base: MASTER.S90 for 1990.
 std::string PlayerBaseFileName(int season);
 /// Builds the season's teams and players from the tables.
