@@ -1,13 +1,14 @@
-// zolp-build-data: builds the suite's player data base and team file from
-// the Baseball Databank tables.
+// zolp-build-data: builds the player data base and team file of a contest
+// season from the Baseball Databank tables.
 //
-//   zolp-build-data --season 1989 --source DIR --out DIR
+//   zolp-build-data --season 1990 --source DIR --out DIR
 //       reads People, Batting, Pitching, Appearances and Teams (.csv) from
-//       the source folder and writes MASTER.S90 and BASEBALL.TEM into the
-//       output folder.
-//   zolp-build-data --season 1989 --source DIR --extract DIR
-//       copies the rows that building the season reads into another folder
-//       (how data/source/ is made from the full tables).
+//       the source folder and writes MASTER.S90 (the 1989 figures) and
+//       BASEBALL.TEM (the teams of 1990) into the output folder.
+//   zolp-build-data --season 1990 --source DIR --extract DIR
+//       copies the rows that building the season reads into another folder,
+//       a small source that builds the same files.
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,11 +27,36 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zolp-build-data --season YEAR --source DIR (--out DIR | --extract DIR)\n"
-    "  --season YEAR   a season from 1977 to 1992 (the delivered data is 1989)\n"
+    "  --season YEAR   the contest season, 1978 to 1992, drafted on the figures\n"
+    "                  of the year before: --season 1990 makes MASTER.S90 from\n"
+    "                  the 1989 figures, --season 1985 MASTER.S85 from 1984's\n"
     "  --source DIR    folder with People.csv, Batting.csv, Pitching.csv,\n"
     "                  Appearances.csv and Teams.csv of the Baseball Databank\n"
-    "  --out DIR       write MASTER.S90 and BASEBALL.TEM there\n"
+    "                  (data/source holds them for every season)\n"
+    "  --out DIR       write the season's data base MASTER.Syy and its team file\n"
+    "                  BASEBALL.TEM there\n"
     "  --extract DIR   write there the rows of the tables that the season needs\n";
+
+constexpr const char* kPositionNames[] = {"", "SP", "RP", "C", "1B", "2B", "3B", "SS", "OF"};
+
+// "SP 100, RP 71, ..." of one figure per position.
+std::string PerPosition(const std::array<int, 9>& figure) {
+  std::string text;
+  for (std::size_t p = 1; p <= 8; ++p) {
+    if (p > 1) text += ", ";
+    text += std::string(kPositionNames[p]) + " " + std::to_string(figure[p]);
+  }
+  return text;
+}
+
+// The season given as the argument of --season, or 0 when it is not a
+// contest season.
+int ParseSeason(const std::string& text) {
+  if (text.size() != 4 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  int season = std::stoi(text);
+  if (season < zolp::databank::kFirstSeason || season > zolp::databank::kLastSeason) return 0;
+  return season;
+}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -78,11 +104,14 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
+  const int season = ParseSeason(season_text);
+  if (season == 0) {
+    std::cerr << "zolp-build-data: the season must be a contest season from "
+              << zolp::databank::kFirstSeason << " to " << zolp::databank::kLastSeason
+              << " (such as 1990), not " << season_text << "\n";
+    return 2;
+  }
   try {
-    std::size_t used = 0;
-    int season = std::stoi(season_text, &used);
-    if (used != season_text.size()) throw std::invalid_argument("season");
-    zolp::databank::CheckSeason(season);
     SourceFiles files;
     for (std::size_t i = 0; i < kSourceFileNames.size(); ++i) {
       *Member(files, i) = ReadFile(fs::path(source) / kSourceFileNames[i]);
@@ -93,29 +122,35 @@ int main(int argc, char** argv) {
       for (std::size_t i = 0; i < kSourceFileNames.size(); ++i) {
         WriteFile(fs::path(extract) / kSourceFileNames[i], *Member(rows, i));
       }
-      std::cout << "zolp-build-data: rows of " << season << " written to " << extract << "\n";
+      std::cout << "zolp-build-data: rows of season " << season << " written to " << extract
+                << "\n";
       return 0;
     }
     zolp::databank::BuildRules rules;
     rules.season = season;
     zolp::databank::SeasonData data = zolp::databank::BuildSeason(files, rules);
+    const std::string base_name = zolp::databank::PlayerBaseFileName(season);
     fs::create_directories(out);
     WriteFile(fs::path(out) / "BASEBALL.TEM", zolp::databank::TeamFileText(data));
-    WriteFile(fs::path(out) / "MASTER.S90", zolp::databank::PlayerBaseText(data));
+    WriteFile(fs::path(out) / base_name, zolp::databank::PlayerBaseText(data));
     std::array<int, 9> count{};
-    for (const auto& p : data.players) ++count[static_cast<std::size_t>(p.position)];
-    std::cout << "zolp-build-data: " << season << ": " << data.teams.size() << " teams, "
-              << data.players.size() << " players (SP " << count[1] << ", RP " << count[2] << ", C "
-              << count[3] << ", 1B " << count[4] << ", 2B " << count[5] << ", 3B " << count[6]
-              << ", SS " << count[7] << ", OF " << count[8] << ") written to " << out << "\n";
-  } catch (const std::invalid_argument&) {
-    std::cerr << "zolp-build-data: the season must be a year such as 1989, not " << season_text
-              << "\n";
-    return 2;
-  } catch (const std::out_of_range&) {
-    std::cerr << "zolp-build-data: the season must be a year such as 1989, not " << season_text
-              << "\n";
-    return 2;
+    const zolp::databank::SeasonPlayer* best = nullptr;
+    for (const auto& p : data.players) {
+      ++count[static_cast<std::size_t>(p.position)];
+      if (best == nullptr || p.price > best->price) best = &p;
+    }
+    std::string best_text = "none";
+    if (best != nullptr) {
+      best_text = "$" + std::to_string(best->price) + " (" + best->name + ", " +
+                  kPositionNames[best->position] + ")";
+    }
+    std::cout << "zolp-build-data: season " << season << " on the "
+              << zolp::databank::StatisticsYear(season) << " figures: " << base_name
+              << " and BASEBALL.TEM written to " << out << "\n"
+              << "  " << data.teams.size() << " teams, " << data.players.size()
+              << " players: " << PerPosition(count) << "\n"
+              << "  replacement levels: " << PerPosition(data.replacement) << "\n"
+              << "  best price: " << best_text << "\n";
   } catch (const std::exception& e) {
     std::cerr << "zolp-build-data: " << e.what() << "\n";
     return 1;

@@ -1,7 +1,8 @@
-// Checks of the files delivered in data/: their form, and a few facts of the
-// 1989 season that the player data base must show.
+// Checks of the files delivered in data/ and data/seasons/: their form, and
+// a few facts of the seasons that the player data bases must show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -17,12 +18,32 @@
 namespace zolp {
 namespace {
 
-std::string Delivered(const std::string& name) {
-  std::ifstream in(std::string(ZOLP_SOURCE_DIR) + "/data/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
+namespace fs = std::filesystem;
+
+const fs::path kData = fs::path(ZOLP_SOURCE_DIR) / "data";
+
+std::string ReadDelivered(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << path;
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string Delivered(const std::string& name) {
+  return ReadDelivered(kData / name);
+}
+
+// The contest seasons delivered: 1990 in data/, every other one in a folder
+// data/seasons/YEAR of its own, with its data base MASTER.Syy.
+constexpr int kFirstSeason = 1978, kLastSeason = 1992, kSeasonWithTheSuite = 1990;
+
+fs::path SeasonFolder(int season) {
+  return season == kSeasonWithTheSuite ? kData : kData / "seasons" / std::to_string(season);
+}
+
+std::string BaseName(int season) {
+  return "MASTER.S" + std::to_string(season % 100);
 }
 
 // The lines of a text that must end every line with CR LF.
@@ -43,41 +64,82 @@ std::vector<std::string> CrLfLines(const std::string& text) {
   return lines;
 }
 
-TEST(DeliveredDataTest, PlayerDataBaseHasTheSuitesForm) {
-  std::string text = Delivered("MASTER.S90");
-  ASSERT_EQ(text.size() % kRecordLength, 0u);
-  std::vector<std::string> lines = CrLfLines(text);
-  ASSERT_EQ(lines.size(), CountPlayerRecords(text.size()));
-  for (const std::string& line : lines) ASSERT_EQ(line.size(), kRecordTextLength) << line;
+TEST(DeliveredDataTest, EverySeasonsFolderHoldsItsDataBaseAndTeamFile) {
+  std::set<std::string> folders;
+  for (const auto& entry : fs::directory_iterator(kData / "seasons")) {
+    folders.insert(entry.path().filename().string());
+  }
+  std::set<std::string> expected;
+  for (int season = kFirstSeason; season <= kLastSeason; ++season) {
+    if (season != kSeasonWithTheSuite) expected.insert(std::to_string(season));
+  }
+  EXPECT_EQ(folders, expected);
+  // The programs learn a folder's season from its data base's name, so a
+  // folder holds no other season's data base.
+  for (int season = kFirstSeason; season <= kLastSeason; ++season) {
+    SCOPED_TRACE(season);
+    std::set<std::string> bases;
+    for (const auto& entry : fs::directory_iterator(SeasonFolder(season))) {
+      std::string name = entry.path().filename().string();
+      if (name.rfind("MASTER.", 0) == 0) bases.insert(name);
+      if (season != kSeasonWithTheSuite) {
+        EXPECT_TRUE(name == BaseName(season) || name == "BASEBALL.TEM") << name;
+      }
+    }
+    EXPECT_EQ(bases, std::set<std::string>{BaseName(season)});
+  }
+}
 
-  auto base = std::make_unique<PlayerBase>();
-  ReadPlayerBase(text, *base);
-  EXPECT_GE(base->record_count, 500);
-  EXPECT_LE(base->record_count, 600);
-  EXPECT_EQ(base->unplaced, 0);
-  // Several times what two teams need at every position, at most 200.
-  const int need[] = {0, 20, 10, 10, 10, 10, 10, 10, 40};
-  for (int p = 1; p <= 8; ++p) {
-    SCOPED_TRACE(p);
-    EXPECT_GE(base->position_count[p], 4 * need[p]);
-    EXPECT_EQ(base->position_dropped[p], 0);
+TEST(DeliveredDataTest, EverySeasonsPlayerDataBaseHasTheSuitesForm) {
+  for (int season = kFirstSeason; season <= kLastSeason; ++season) {
+    SCOPED_TRACE(season);
+    std::string text = ReadDelivered(SeasonFolder(season) / BaseName(season));
+    ASSERT_EQ(text.size() % kRecordLength, 0u);
+    std::vector<std::string> lines = CrLfLines(text);
+    ASSERT_EQ(lines.size(), CountPlayerRecords(text.size()));
+    for (const std::string& line : lines) ASSERT_EQ(line.size(), kRecordTextLength) << line;
+
+    auto base = std::make_unique<PlayerBase>();
+    ReadPlayerBase(text, *base);
+    EXPECT_GE(base->record_count, 500);
+    // The draft's pool holds 600 players.
+    EXPECT_LE(base->record_count, 600);
+    EXPECT_EQ(base->unplaced, 0);
+    // Several times what two teams need at every position, at most 200; and
+    // at every position somebody above the replacement level, who costs more
+    // than a dollar.
+    const int need[] = {0, 20, 10, 10, 10, 10, 10, 10, 40};
+    std::array<int, 9> best_price{};
+    std::array<int, 27> team_players{};
+    std::set<std::string> names;
+    for (int n = 1; n <= base->record_count; ++n) {
+      const PlayerRecord& r = base->Entry(n);
+      SCOPED_TRACE(r.name);
+      EXPECT_EQ(r.assigned_position, r.position);
+      ASSERT_GE(r.real_team, 1);
+      ASSERT_LE(r.real_team, 26);
+      EXPECT_GE(r.draft_tier, 1);
+      EXPECT_LE(r.draft_tier, 8);
+      EXPECT_GE(r.bid_price, 1);
+      EXPECT_EQ(r.points_text.size(), 3u);
+      EXPECT_NE(r.name.find(", "), std::string::npos);
+      EXPECT_EQ(r.inactive_mark, 0);
+      names.insert(r.name);
+      ++team_players[static_cast<std::size_t>(r.real_team)];
+      auto& best = best_price[static_cast<std::size_t>(r.position)];
+      best = std::max(best, r.bid_price);
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(base->record_count)) << "duplicate names";
+    for (int p = 1; p <= 8; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_GE(base->position_count[p], 4 * need[p]);
+      EXPECT_EQ(base->position_dropped[p], 0);
+      EXPECT_GT(best_price[static_cast<std::size_t>(p)], 1);
+    }
+    // Every team has players, the expansion teams of 1977 and the teams of
+    // the strike year 1981 too.
+    for (int t = 1; t <= 26; ++t) EXPECT_GE(team_players[static_cast<std::size_t>(t)], 10) << t;
   }
-  std::set<std::string> names;
-  for (int n = 1; n <= base->record_count; ++n) {
-    const PlayerRecord& r = base->Entry(n);
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.assigned_position, r.position);
-    EXPECT_GE(r.real_team, 1);
-    EXPECT_LE(r.real_team, 26);
-    EXPECT_GE(r.draft_tier, 1);
-    EXPECT_LE(r.draft_tier, 8);
-    EXPECT_GE(r.bid_price, 1);
-    EXPECT_EQ(r.points_text.size(), 3u);
-    EXPECT_NE(r.name.find(", "), std::string::npos);
-    EXPECT_EQ(r.inactive_mark, 0);
-    names.insert(r.name);
-  }
-  EXPECT_EQ(names.size(), static_cast<std::size_t>(base->record_count)) << "duplicate names";
 }
 
 const PlayerRecord* Find(const PlayerBase& base, std::string_view name) {
@@ -144,6 +206,84 @@ TEST(DeliveredDataTest, PlayerDataBaseHoldsThe1989Season) {
 // record fewer outs than the long relievers, are in: the ten with most saves
 // in 1989. A pitcher with 20 saves is kept whatever his games: Todd Worrell,
 // 20 saves in 47 games, fewer than the 70 relievers with most games.
+// Other seasons: each data base holds the figures of the year before and
+// each player's team of the season itself.
+TEST(DeliveredDataTest, PlayerDataBasesHoldTheYearBefore) {
+  struct Case {
+    const char* name;
+    int season;
+    const char* player;
+    int position;
+    const char* team;
+    int home_runs;
+    std::array<int, 5> category;
+    int points;
+  } cases[] = {
+      // 1977, the first year of Seattle and Toronto: 24 home runs, 157 hits
+      // in 597 at bats (.263).
+      {"1978, a Mariner",
+       1978,
+       "Jones, Ruppert",
+       8,
+       "SEA",
+       24,
+       {263, 85, 157, 76, 13},
+       85 + 157 + 76 + 13 + 263},
+      // 13-16 for Toronto, 119 ER in 756 outs (4.25).
+      {"1978, a Blue Jay",
+       1978,
+       "Lemanczyk, Dave",
+       1,
+       "TOR",
+       0,
+       {425, 105, 13, 0, 0},
+       10 * 13 + 105 + (600 - 425)},
+      // The strike year 1981: 13-7 in 25 starts, 53 ER in 577 outs (2.48).
+      {"1982, short season starter",
+       1982,
+       "Valenzuela, Fernan",
+       1,
+       "LAD",
+       0,
+       {248, 180, 13, 0, 0},
+       10 * 13 + 180 + (600 - 248)},
+      // 28 saves in 47 games, 9 ER in 234 outs (1.04).
+      {"1982, short season closer",
+       1982,
+       "Fingers, Rollie",
+       2,
+       "MIL",
+       0,
+       {104, 61, 6, 28, 0},
+       10 * 6 + 5 * 28 + 61 + (600 - 104)},
+      // Oakland's in 1984, New York's in 1985: 147 hits in 502 at bats
+      // (.293).
+      {"1985, traded in the winter",
+       1985,
+       "Henderson, Rickey",
+       8,
+       "NYY",
+       16,
+       {293, 113, 147, 58, 66},
+       113 + 147 + 58 + 66 + 293},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto base = std::make_unique<PlayerBase>();
+    ReadPlayerBase(ReadDelivered(SeasonFolder(c.season) / BaseName(c.season)), *base);
+    TeamTable teams;
+    ReadTeamFile(ReadDelivered(SeasonFolder(c.season) / "BASEBALL.TEM"), LeagueChoice::kBoth,
+                 teams);
+    const PlayerRecord* r = Find(*base, c.player);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->position, c.position);
+    EXPECT_EQ(teams.Code(r->real_team), c.team);
+    EXPECT_EQ(r->home_runs, c.home_runs);
+    EXPECT_EQ(r->category, c.category);
+    EXPECT_EQ(r->points, c.points);
+  }
+}
+
 TEST(DeliveredDataTest, TheSaveLeadersAreAmongTheRelievers) {
   auto base = std::make_unique<PlayerBase>();
   ReadPlayerBase(Delivered("MASTER.S90"), *base);
@@ -165,21 +305,27 @@ TEST(DeliveredDataTest, TheSaveLeadersAreAmongTheRelievers) {
   }
 }
 
-TEST(DeliveredDataTest, TeamFileListsTheAmericanLeagueFirst) {
-  std::string text = Delivered("BASEBALL.TEM");
-  ASSERT_EQ(CrLfLines(text).size(), 26u);
-  TeamTable teams;
-  ReadTeamFile(text, LeagueChoice::kBoth, teams);
+TEST(DeliveredDataTest, TeamFilesListTheAmericanLeagueFirst) {
   const std::set<std::string> american = {"BAL", "BOS", "CAL", "CHW", "CLE", "DET", "KCR",
                                           "MIL", "MIN", "NYY", "OAK", "SEA", "TEX", "TOR"};
-  for (int t = 1; t <= 26; ++t) {
-    SCOPED_TRACE(t);
-    std::string code(teams.Code(t));
-    EXPECT_EQ(code.size(), 3u);
-    EXPECT_EQ(american.count(code), t <= 14 ? 1u : 0u);
-    EXPECT_GE(teams.Name(t).size(), 20u);
+  for (int season = kFirstSeason; season <= kLastSeason; ++season) {
+    SCOPED_TRACE(season);
+    std::string text = ReadDelivered(SeasonFolder(season) / "BASEBALL.TEM");
+    ASSERT_EQ(CrLfLines(text).size(), 26u);
+    TeamTable teams;
+    ReadTeamFile(text, LeagueChoice::kBoth, teams);
+    std::set<std::string> codes;
+    for (int t = 1; t <= 26; ++t) {
+      SCOPED_TRACE(t);
+      std::string code(teams.Code(t));
+      EXPECT_EQ(code.size(), 3u);
+      EXPECT_EQ(american.count(code), t <= 14 ? 1u : 0u);
+      EXPECT_GE(teams.Name(t).size(), 20u);
+      codes.insert(code);
+    }
+    EXPECT_EQ(codes.size(), 26u);
+    EXPECT_EQ(teams.TeamOfCode("LAD"), 19);
   }
-  EXPECT_EQ(teams.TeamOfCode("LAD"), 19);
 }
 
 TEST(DeliveredDataTest, TextFilesAreCrLfAndFitTheScreen) {

@@ -54,7 +54,7 @@ struct Totals {
   int pitch_games = 0, starts = 0, wins = 0, saves = 0, outs = 0, earned_runs = 0, strikeouts = 0;
   // Games by position: pitcher, catcher, 1B, 2B, 3B, SS, outfield + DH.
   std::array<int, 9> games_at{};  // [2] pitching, [3]..[8] the hitters' positions
-  // Stints of the season and of the next season, by stint number.
+  // Stints of the statistics year and of the contest season, by stint number.
   std::map<int, std::string> stints, next_stints;
 };
 
@@ -144,13 +144,13 @@ std::vector<SeasonTeam> ReadTeams(const CsvTable& teams, int season) {
   return result;
 }
 
-void AddBatting(const CsvTable& batting, int season, std::map<std::string, Totals>& totals) {
+void AddBatting(const CsvTable& batting, int stats_year, std::map<std::string, Totals>& totals) {
   ColumnIndex col(batting, "Batting.csv");
   std::size_t id = col("playerID"), year = col("yearID"), stint = col("stint"),
               team = col("teamID"), games = col("G"), ab = col("AB"), r = col("R"), h = col("H"),
               hr = col("HR"), rbi = col("RBI"), sb = col("SB");
   for (const auto& row : batting.rows) {
-    if (Int(row, year) != season) continue;
+    if (Int(row, year) != stats_year) continue;
     Totals& t = totals[Field(row, id)];
     t.batted = true;
     t.stints[Int(row, stint)] = Field(row, team);
@@ -164,25 +164,25 @@ void AddBatting(const CsvTable& batting, int season, std::map<std::string, Total
   }
 }
 
-// The next season's stints of the season's players.
+// The contest season's stints of the players of the year before.
 void AddNextSeason(const CsvTable& batting, int season, std::map<std::string, Totals>& totals) {
   ColumnIndex col(batting, "Batting.csv");
   std::size_t id = col("playerID"), year = col("yearID"), stint = col("stint"),
               team = col("teamID");
   for (const auto& row : batting.rows) {
-    if (Int(row, year) != season + 1) continue;
+    if (Int(row, year) != season) continue;
     auto found = totals.find(Field(row, id));
     if (found != totals.end()) found->second.next_stints[Int(row, stint)] = Field(row, team);
   }
 }
 
-void AddPitching(const CsvTable& pitching, int season, std::map<std::string, Totals>& totals) {
+void AddPitching(const CsvTable& pitching, int stats_year, std::map<std::string, Totals>& totals) {
   ColumnIndex col(pitching, "Pitching.csv");
   std::size_t id = col("playerID"), year = col("yearID"), stint = col("stint"),
               team = col("teamID"), w = col("W"), g = col("G"), gs = col("GS"), sv = col("SV"),
               outs = col("IPouts"), er = col("ER"), so = col("SO");
   for (const auto& row : pitching.rows) {
-    if (Int(row, year) != season) continue;
+    if (Int(row, year) != stats_year) continue;
     Totals& t = totals[Field(row, id)];
     t.pitched = true;
     t.stints.try_emplace(Int(row, stint), Field(row, team));
@@ -196,7 +196,7 @@ void AddPitching(const CsvTable& pitching, int season, std::map<std::string, Tot
   }
 }
 
-void AddAppearances(const CsvTable& appearances, int season,
+void AddAppearances(const CsvTable& appearances, int stats_year,
                     std::map<std::string, Totals>& totals) {
   ColumnIndex col(appearances, "Appearances.csv");
   std::size_t id = col("playerID"), year = col("yearID");
@@ -211,7 +211,7 @@ void AddAppearances(const CsvTable& appearances, int season,
   std::array<std::size_t, 8> index{};
   for (std::size_t i = 0; i < kGames.size(); ++i) index[i] = col(kGames[i].second);
   for (const auto& row : appearances.rows) {
-    if (Int(row, year) != season) continue;
+    if (Int(row, year) != stats_year) continue;
     Totals& t = totals[Field(row, id)];
     for (std::size_t i = 0; i < kGames.size(); ++i) {
       t.games_at[static_cast<std::size_t>(kGames[i].first)] += Int(row, index[i]);
@@ -272,7 +272,9 @@ bool BetterScore(const SeasonPlayer* a, const SeasonPlayer* b) {
   return std::tie(b->points, b->playing_time, a->id) < std::tie(a->points, a->playing_time, b->id);
 }
 
-void SetTiersAndPrices(std::vector<SeasonPlayer>& players, const BuildRules& rules) {
+// Sets every player's tier and price; gives the replacement level of each
+// position.
+std::array<int, 9> SetTiersAndPrices(std::vector<SeasonPlayer>& players, const BuildRules& rules) {
   std::array<std::vector<SeasonPlayer*>, 9> ranked;
   for (SeasonPlayer& p : players) ranked[static_cast<std::size_t>(p.position)].push_back(&p);
   long long total_above = 0;
@@ -303,16 +305,24 @@ void SetTiersAndPrices(std::vector<SeasonPlayer>& players, const BuildRules& rul
     if (total_above > 0 && spare > 0)
       p.price += static_cast<int>(RoundDiv(above * spare, total_above));
   }
+  return replacement;
 }
 
 }  // namespace
 
 void CheckSeason(int season) {
   if (season < kFirstSeason || season > kLastSeason) {
-    throw BuildError("season " + std::to_string(season) +
-                     " is outside 1977-1992, the seasons with 14 American League and "
-                     "12 National League teams that the team file is made for");
+    throw BuildError("season " + std::to_string(season) + " is outside " +
+                     std::to_string(kFirstSeason) + "-" + std::to_string(kLastSeason) +
+                     ", the contest seasons that, like the year before them, had 14 American "
+                     "League and 12 National League teams");
   }
+}
+
+std::string PlayerBaseFileName(int season) {
+  int yy = season % 100;
+  return std::string("MASTER.S") + static_cast<char>('0' + yy / 10) +
+         static_cast<char>('0' + yy % 10);
 }
 
 SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
@@ -326,10 +336,11 @@ SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
   }
 
   std::map<std::string, Totals> totals;
+  const int stats_year = StatisticsYear(rules.season);
   CsvTable batting = ParseCsv(source.batting);
-  AddBatting(batting, rules.season, totals);
-  AddPitching(ParseCsv(source.pitching), rules.season, totals);
-  AddAppearances(ParseCsv(source.appearances), rules.season, totals);
+  AddBatting(batting, stats_year, totals);
+  AddPitching(ParseCsv(source.pitching), stats_year, totals);
+  AddAppearances(ParseCsv(source.appearances), stats_year, totals);
   AddNextSeason(batting, rules.season, totals);
 
   CsvTable people = ParseCsv(source.people);
@@ -353,7 +364,7 @@ SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
     auto name = names.find(player_id);
     if (name == names.end()) throw BuildError("player " + player_id + " is not in People.csv");
     p.name = name->second;
-    // His first team of the next season, when it is one of this season's.
+    // His first team of the contest season, else his last of the year before.
     auto next =
         t.next_stints.empty() ? team_number.end() : team_number.find(t.next_stints.begin()->second);
     auto last_team = team_number.find(t.stints.rbegin()->second);
@@ -363,7 +374,8 @@ SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
       p.team = last_team->second;
     } else {
       throw BuildError("player " + player_id + " played for " + t.stints.rbegin()->second +
-                       ", which is not a team of the season in Teams.csv");
+                       ", which is not a team of season " + std::to_string(rules.season) +
+                       " in Teams.csv");
     }
     Score(p, t, rules);
     by_position[static_cast<std::size_t>(p.position)].push_back(std::move(p));
@@ -391,7 +403,7 @@ SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
     });
     for (SeasonPlayer& p : list) data.players.push_back(std::move(p));
   }
-  SetTiersAndPrices(data.players, rules);
+  data.replacement = SetTiersAndPrices(data.players, rules);
   return data;
 }
 
@@ -437,14 +449,14 @@ std::string Keep(const CsvTable& table, const std::vector<bool>& keep) {
   return text;
 }
 
-std::string KeepSeason(const CsvTable& table, std::string_view name, int season,
-                       std::set<std::string>* players) {
+std::string KeepYear(const CsvTable& table, std::string_view name, int year_kept,
+                     std::set<std::string>* players) {
   ColumnIndex col(table, name);
   std::size_t year = col("yearID");
   std::size_t id = players != nullptr ? col("playerID") : 0;
   std::vector<bool> keep(table.rows.size());
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
-    keep[i] = Int(table.rows[i], year) == season;
+    keep[i] = Int(table.rows[i], year) == year_kept;
     if (keep[i] && players != nullptr) players->insert(Field(table.rows[i], id));
   }
   return Keep(table, keep);
@@ -454,22 +466,23 @@ std::string KeepSeason(const CsvTable& table, std::string_view name, int season,
 
 SourceFiles ExtractSeason(const SourceFiles& source, int season) {
   CheckSeason(season);
+  const int stats_year = StatisticsYear(season);
   SourceFiles out;
   std::set<std::string> players;
-  out.teams = KeepSeason(ParseCsv(source.teams), "Teams.csv", season, nullptr);
-  out.pitching = KeepSeason(ParseCsv(source.pitching), "Pitching.csv", season, &players);
-  out.appearances = KeepSeason(ParseCsv(source.appearances), "Appearances.csv", season, &players);
+  out.teams = KeepYear(ParseCsv(source.teams), "Teams.csv", season, nullptr);
+  out.pitching = KeepYear(ParseCsv(source.pitching), "Pitching.csv", stats_year, &players);
+  out.appearances = KeepYear(ParseCsv(source.appearances), "Appearances.csv", stats_year, &players);
 
   CsvTable batting = ParseCsv(source.batting);
   ColumnIndex bcol(batting, "Batting.csv");
   std::size_t year = bcol("yearID"), id = bcol("playerID");
   for (const auto& row : batting.rows) {
-    if (Int(row, year) == season) players.insert(Field(row, id));
+    if (Int(row, year) == stats_year) players.insert(Field(row, id));
   }
   std::vector<bool> keep(batting.rows.size());
   for (std::size_t i = 0; i < batting.rows.size(); ++i) {
     int y = Int(batting.rows[i], year);
-    keep[i] = y == season || (y == season + 1 && players.count(Field(batting.rows[i], id)) > 0);
+    keep[i] = y == stats_year || (y == season && players.count(Field(batting.rows[i], id)) > 0);
   }
   out.batting = Keep(batting, keep);
 

@@ -1,8 +1,10 @@
-// The data-base builder: turns one season of the Baseball Databank tables
-// into the suite's player data base (MASTER.S90) and team file
-// (BASEBALL.TEM).
+// The data-base builder: turns the Baseball Databank tables into the player
+// data base and the team file of one contest season. The contest of season Y
+// is drafted on the figures of the year before: its data base MASTER.Syy
+// (MASTER.S90 for 1990) holds the players of Y-1 with their Y-1 statistics,
+// and its team file BASEBALL.TEM the teams of Y.
 //
-// Team file: the season's 26 teams, American League first, each league in
+// Team file: the contest season's 26 teams, American League first, each league in
 // the order of the teams' long names; each line "long name","code" with the
 // familiar three-letter code (the databank's teamIDBR).
 //
@@ -21,8 +23,9 @@
 //     letter a capital ("De los Santos, Luis"); players who would show the
 //     same name get the last two digits of their birth year after it
 //     ("Griffey, Ken '69");
-//   - real team: his first team of the next season when he played in it and
-//     that team is in the team file, else his last team of the season;
+//   - real team: his first team of the contest season when he played in it
+//     and that team is in the team file, else his last team of the year
+//     before;
 //   - fantasy points by the contest's rules (BuildRules), 0-999;
 //   - draft tier 1-8: the eighth of his position's players, ranked by
 //     points, that he falls in;
@@ -54,11 +57,14 @@ struct BuildError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr int kFirstSeason = 1977;  // the 26-team seasons
+/// The contest seasons: both a season and the year before it had the 26
+/// teams (1977-1992).
+inline constexpr int kFirstSeason = 1978;
 inline constexpr int kLastSeason = 1992;
 
 struct BuildRules {
-  int season = 1989;
+  /// The contest season; the statistics are those of the year before.
+  int season = 1990;
   /// Players kept per data-base position 1-8 (several times the 20 SP, 10
   /// RP, 10 C, 10 of each infield position and 40 OF that two teams need).
   std::array<int, 9> quota = {0, 100, 70, 45, 40, 40, 40, 40, 185};
@@ -109,22 +115,31 @@ struct SeasonPlayer {
 };
 
 struct SeasonData {
-  int season = 0;
+  int season = 0;                     ///< the contest season
   std::vector<SeasonTeam> teams;      ///< team-file order
   std::vector<SeasonPlayer> players;  ///< data-base order
+  /// Points of the replacement player at each data-base position 1-8.
+  std::array<int, 9> replacement{};
 };
 
-/// Throws BuildError for a season outside 1977-1992.
+/// Throws BuildError for a contest season outside 1978-1992.
 void CheckSeason(int season);
+/// The year whose figures the contest of `season` is drafted on.
+inline int StatisticsYear(int season) {
+  return season - 1;
+}
+/// The name of the season's data base: MASTER.S90 for 1990.
+std::string PlayerBaseFileName(int season);
 /// Builds the season's teams and players from the tables.
 SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules);
-/// The bytes of BASEBALL.TEM and MASTER.S90 (CR LF lines).
+/// The bytes of BASEBALL.TEM and MASTER.Syy (CR LF lines).
 std::string TeamFileText(const SeasonData& data);
 std::string PlayerBaseText(const SeasonData& data);
 
-/// The rows of the tables that building `season` reads: the season's rows,
-/// the next season's batting rows of its players, and their People rows;
-/// each kept line exactly as it stands.
+/// The rows of the tables that building contest season `season` reads: the
+/// season's teams, the year before's pitching, appearances and batting rows,
+/// the season's batting rows of those players, and their People rows; each
+/// kept line exactly as it stands.
 SourceFiles ExtractSeason(const SourceFiles& source, int season);
 
 }  // namespace zolp::databank

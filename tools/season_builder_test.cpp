@@ -17,28 +17,30 @@
 namespace zolp::databank {
 namespace {
 
-// 14 American and 12 National League teams of 1989, listed out of order
-// (the team file sorts each league by name). Team ids differ from the codes.
+// 14 American and 12 National League teams of the contest season 1990,
+// listed out of order (the team file sorts each league by name). Team ids
+// differ from the codes. A team of 1989, the year of the figures, has another
+// name: the team file holds the contest season's teams.
 std::string Teams(int american = 14, int national = 12) {
   std::string csv = "yearID,lgID,teamID,name,teamIDBR\n";
+  csv += "1989,\"AL\",\"A01X\",\"Former 01\",\"F01\"\n";
   for (int k = national; k >= 1; --k) {
     std::string n = (k < 10 ? "0" : "") + std::to_string(k);
-    csv += "1989,\"NL\",\"N" + n + "X\",\"National " + n + "\",\"N" + n + "\"\n";
+    csv += "1990,\"NL\",\"N" + n + "X\",\"National " + n + "\",\"N" + n + "\"\n";
   }
   for (int k = american; k >= 1; --k) {
     std::string n = (k < 10 ? "0" : "") + std::to_string(k);
-    csv += "1989,\"AL\",\"A" + n + "X\",\"American " + n + "\",\"A" + n + "\"\n";
+    csv += "1990,\"AL\",\"A" + n + "X\",\"American " + n + "\",\"A" + n + "\"\n";
   }
-  csv += "1990,\"AL\",\"A01X\",\"American 01\",\"A01\"\n";  // another season
   return csv;
 }
 
-// The players:
+// The players, with their figures of 1989 for the contest season 1990:
 //   qualpi01  starter, 200 innings, ERA 2.70: ERA points count
 //   unqual01  reliever, 30 innings in 15 games: no ERA points
 //   games01   reliever, 40 innings in 25 games: qualified by appearances
 //   traded01  second baseman traded from A02X to N01X, with A05X in 1990
-//   traded02  traded from A03X to N02X; his 1990 team COL is no team of 1989
+//   traded02  traded from A03X to N02X; his 1990 team COL is no team of 1990
 //   deeaich1  designated hitter who also played first base: outfield/DH
 //   shortab1  outfielder with 80 at bats: no average points
 //   mopup01   shortstop who pitched once
@@ -128,7 +130,7 @@ TEST(SeasonBuilderTest, PositionsPointsAndTeamsByTheRules) {
       {"reliever qualified by appearances", "games01", 2, 4, 550},
       // Totals of both stints: 70 + 150 + 65 + 15 + .300; his 1990 team.
       {"traded hitter", "traded01", 5, 5, 600},
-      // His 1990 team is not one of 1989's: his last 1989 team.
+      // His 1990 team is not in the team file: his last 1989 team.
       {"traded hitter, next team unknown", "traded02", 6, 16, 60 + 140 + 40 + 6 + 280},
       // Designated-hitter games count as outfield.
       {"designated hitter", "deeaich1", 8, 7, 60 + 117 + 80 + 1 + 260},
@@ -260,8 +262,7 @@ TEST(SeasonBuilderTest, QuotasKeepTheMostPlayingTimeAndEveryCloser) {
 // out: each of them and every other pitcher with 20 saves or more is in, and
 // nobody else joins or leaves the data base.
 TEST(SeasonBuilderTest, TheFullTablesKeepEveryPitcherWith20Saves) {
-  const std::filesystem::path dir = ZOLP_DATABANK_DIR;
-  if (!std::filesystem::exists(dir / "Batting.csv")) GTEST_SKIP() << "no full tables in " << dir;
+  const std::filesystem::path dir = std::filesystem::path(ZOLP_SOURCE_DIR) / "data" / "source";
   SourceFiles tables;
   std::string* members[] = {&tables.people, &tables.batting, &tables.pitching, &tables.appearances,
                             &tables.teams};
@@ -271,7 +272,7 @@ TEST(SeasonBuilderTest, TheFullTablesKeepEveryPitcherWith20Saves) {
     text << in.rdbuf();
     *members[i] = text.str();
   }
-  // Saves by season and player, summed over his stints.
+  // Saves by year and player, summed over his stints.
   std::map<std::pair<int, std::string>, int> saves;
   CsvTable pitching = ParseCsv(tables.pitching);
   std::size_t year = pitching.Column("yearID", "Pitching.csv"),
@@ -287,14 +288,15 @@ TEST(SeasonBuilderTest, TheFullTablesKeepEveryPitcherWith20Saves) {
     const char* id;
     int saves, tier, price;
   } cases[] = {
-      // 20 saves in 47 games; 70 relievers pitched in more.
-      {"1989, Todd Worrell", 1989, "worreto01", 20, 5, 1},
-      // 30 saves in 49 games.
-      {"1990, Mike Schooler", 1990, "schoomi01", 30, 2, 1},
-      // 32 saves in 49 games.
-      {"1991, Tom Henke", 1991, "henketo01", 32, 2, 1},
-      // 30 saves in 50 games and 651 points, above the replacement level.
-      {"1992, Steve Farr", 1992, "farrst01", 30, 1, 4},
+      // Contest seasons and the figures of the year before them.
+      // 1984: 23 saves in 33 games.
+      {"1985, Rollie Fingers", 1985, "fingero01", 23, 2, 1},
+      // 1989: 20 saves in 47 games; 70 relievers pitched in more.
+      {"1990, Todd Worrell", 1990, "worreto01", 20, 5, 1},
+      // 1990: 30 saves in 49 games.
+      {"1991, Mike Schooler", 1991, "schoomi01", 30, 2, 1},
+      // 1991: 32 saves in 49 games, which lifts the replacement level.
+      {"1992, Tom Henke", 1992, "henketo01", 32, 2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -313,7 +315,7 @@ TEST(SeasonBuilderTest, TheFullTablesKeepEveryPitcherWith20Saves) {
     EXPECT_EQ(closer.tier, c.tier);
     EXPECT_EQ(closer.price, c.price);
     for (const auto& [key, season_saves] : saves) {
-      if (key.first == c.season && season_saves >= 20) {
+      if (key.first == c.season - 1 && season_saves >= 20) {
         EXPECT_EQ(kept.count(key.second), 1u) << key.second;
       }
     }
@@ -427,10 +429,11 @@ TEST(SeasonBuilderTest, RefusesSeasonsWithoutTheTwentySixTeams) {
     std::string teams;
     const char* message;
   } cases[] = {
-      {"before 1977", 1976, Teams(), "season 1976 is outside 1977-1992"},
-      {"after 1992", 1993, Teams(), "season 1993 is outside 1977-1992"},
-      {"13 American League teams", 1989, Teams(13, 12),
-       "season 1989 has 13 American League and 12 National League teams"},
+      // 1977 had the 26 teams, but not the year before it.
+      {"before 1978", 1977, Teams(), "season 1977 is outside 1978-1992"},
+      {"after 1992", 1993, Teams(), "season 1993 is outside 1978-1992"},
+      {"13 American League teams", 1990, Teams(13, 12),
+       "season 1990 has 13 American League and 12 National League teams"},
       {"no rows of the season", 1985, Teams(), "Teams.csv has no teams of season 1985"},
   };
   for (const Case& c : cases) {
@@ -450,11 +453,12 @@ TEST(SeasonBuilderTest, RefusesSeasonsWithoutTheTwentySixTeams) {
 
 TEST(SeasonBuilderTest, ExtractKeepsWhatTheSeasonNeedsAndBuildsTheSame) {
   SourceFiles source = Fixture();
-  SourceFiles rows = ExtractSeason(source, 1989);
+  SourceFiles rows = ExtractSeason(source, 1990);
   EXPECT_EQ(rows.people.find("bench01"), std::string::npos);
   EXPECT_NE(rows.batting.find("traded01,1990,1,A05X"), std::string::npos);
   EXPECT_EQ(rows.batting.find("bench01,1988"), std::string::npos);
-  EXPECT_EQ(rows.teams.find("1990,"), std::string::npos);
+  EXPECT_EQ(rows.teams.find("1989,"), std::string::npos);
+  EXPECT_NE(rows.teams.find("1990,\"AL\",\"A01X\""), std::string::npos);
   EXPECT_EQ(rows.people.rfind("playerID,nameFirst,nameLast,birthYear\n", 0), 0u);
 
   SeasonData full = BuildSeason(source, BuildRules{});
