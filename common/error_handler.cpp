@@ -34,16 +34,15 @@ HandOverRequest GeneralErrorHandler(Ui& ui, const DosError& error,
   ui.message_row = 20;
   ClearRow(ui);
   ShowMessage(ui, ErrorText(error.number, error.where));
-  int row = 21;
   // Nothing of the screen before may stand beside the key prompt (or the
   // hint) on its row.
   ClearScreenRow(ui, 21);
+  MessageAt(ui, 21, "Press any key to return to the main menu");
   if (!error.hint.empty()) {
-    // What the user can do about it, and the key prompt one row lower.
+    // What the user can do about it, under the notice and its key prompt.
     ClearScreenRow(ui, 22);
-    MessageAt(ui, row++, error.hint);
+    MessageAt(ui, 22, error.hint);
   }
-  MessageAt(ui, row, "Press any key to return to the main menu");
   WaitKey(ui);
   return HandOverRequest{"HOMEBASE", setup_file_name};
 }

@@ -13,8 +13,9 @@ namespace zolp {
 /// The plain-words text for an error number.
 std::string ErrorText(int number, int where);
 
-/// Shows the failure on rows 20-21, waits for a key and returns the hand-over
-/// to HOMEBASE with the shared setup file name kept.
+/// Shows the failure on row 20 and the key prompt on row 21 (what the user
+/// can do about it, when the error says, on row 22), waits for a key and
+/// returns the hand-over to HOMEBASE with the shared setup file name kept.
 HandOverRequest GeneralErrorHandler(Ui& ui, const DosError& error,
                                     const std::string& setup_file_name);
 

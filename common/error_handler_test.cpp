@@ -46,11 +46,12 @@ TEST(GeneralErrorHandler, ADriveThatIsNotSetUpIsNamedWithItsSetting) {
   } catch (const DosError& e) {
     GeneralErrorHandler(ui, e, "");
   }
+  // The notice and its key prompt keep their rows; the hint comes under them.
   EXPECT_EQ(t.Rows(20, 22),
             std::string(12, ' ') + "Disk drive door is open (disk drive may also be empty)\n" +
+                std::string(19, ' ') + "Press any key to return to the main menu\n" +
                 std::string(2, ' ') +
-                "Drive B: is not set up - set ZOLP_DRIVE_B to the folder that stands for it\n" +
-                std::string(19, ' ') + "Press any key to return to the main menu\n");
+                "Drive B: is not set up - set ZOLP_DRIVE_B to the folder that stands for it\n");
 }
 
 TEST(GeneralErrorHandler, CatchesWhatTheProgramBodyLetsThrough) {

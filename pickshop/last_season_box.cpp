@@ -5,8 +5,9 @@
 //                        LAST YEAR
 //                        ---------
 //                        one line per category: its label and the figure
-//                        right-aligned in 3 columns (4 for pitchers, 5 for
-//                        hitters)
+//                        right-aligned in 3 columns (pitchers ERA, Ks, WINs,
+//                        SAVEs; hitters AVE., RUNs, HITs, RBIs, SBs, in the
+//                        order of the record's categories)
 //                        TOTAL- and last year's points as the record holds them
 //                      (a pitcher's eighth line is blank)
 #include "common/colours.h"

@@ -85,7 +85,7 @@ TEST(FunctionKeyBarTest, FlipsTheSwitchesPressedTurnsTheAidOffAndForgetsTheRest)
 
 TEST(LastSeasonBoxTest, ShowsTheFiguresOfAPitcherAHitterAndAFreeAgent) {
   auto draft = DraftOf(LeagueChoice::kBoth, {{"Kranz, Rodolfo", 1, 3, 769, {264, 193, 24, 0, 0}},
-                                             {"Pelke, Hugo", 8, 5, 766, {362, 215, 128, 59, 2}}});
+                                             {"Pelke, Hugo", 8, 5, 766, {362, 128, 215, 59, 2}}});
   const int free_agent = AddFreeAgentEntry(draft->pool, "newman, free agent", 7, 1);
   struct Row {
     const char* name;
@@ -104,14 +104,14 @@ TEST(LastSeasonBoxTest, ShowsTheFiguresOfAPitcherAHitterAndAFreeAgent) {
        "║TOTAL-769║\n"
        "║         ║\n"
        "╚═════════╝\n"},
-      {"a hitter: category 2 hits, category 3 runs", 2,
+      {"a hitter: category 2 runs, category 3 hits", 2,
        "Pelke, Hugo\n"
        "╔═════════╗\n"
        "║LAST YEAR║\n"
        "║---------║\n"
        "║ AVE.-362║\n"
-       "║ HITs-215║\n"
        "║ RUNs-128║\n"
+       "║ HITs-215║\n"
        "║ RBIs- 59║\n"
        "║ SBs -  2║\n"
        "║TOTAL-766║\n"
@@ -122,8 +122,8 @@ TEST(LastSeasonBoxTest, ShowsTheFiguresOfAPitcherAHitterAndAFreeAgent) {
        "║LAST YEAR║\n"
        "║---------║\n"
        "║ AVE.-  0║\n"
-       "║ HITs-  0║\n"
        "║ RUNs-  0║\n"
+       "║ HITs-  0║\n"
        "║ RBIs-  0║\n"
        "║ SBs -  0║\n"
        "║TOTAL-   ║\n"

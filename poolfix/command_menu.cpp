@@ -29,8 +29,12 @@ void WriteBack(Poolfix& pf, int player) {
   if (!pf.open) return;
   // A price that does not fit never reaches the table (AskBidPrice refuses
   // it), so only a record changed on the disk meanwhile is left unwritten.
-  if (RewritePlayerRecord(pf.ui.m.files, player, pf.table.FieldsOf(player)) == Rewrite::kNotWhole) {
-    Notice(pf.ui, NotWrittenText(player));
+  switch (RewritePlayerRecord(pf.ui.m.files, player, pf.table.Entry(player).name,
+                              pf.table.FieldsOf(player))) {
+    case Rewrite::kNotWhole: Notice(pf.ui, NotWrittenText(player)); break;
+    case Rewrite::kOtherPlayer: Notice(pf.ui, OtherPlayerText(player)); break;
+    case Rewrite::kWritten:
+    case Rewrite::kPriceTooWide: break;
   }
 }
 
@@ -46,6 +50,8 @@ void AskBidPrice(Poolfix& pf, int player) {
   const BidAnswer bid = ReadBidAnswer(answer);
   if (bid.kind == BidAnswer::Kind::kRefused) {
     Notice(ui, PriceRefusedText(old_price));
+  } else if (bid.kind == BidAnswer::Kind::kNotANumber) {
+    Notice(ui, PriceNotANumberText(old_price));
   } else if (bid.kind == BidAnswer::Kind::kSet) {
     ChangeBidPrice(pf.table, player, bid.price);
     s.PutText(kNewPriceRow, kNewPriceColumn, std::string(kNewPriceClear, ' '), kNormal);

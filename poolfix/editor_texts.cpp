@@ -10,6 +10,14 @@ std::string_view ShowOrHide(bool shown) {
   return shown ? "Hide" : "Show";
 }
 
+// The end of a refusal: the price kept, one blank before it whatever its
+// sign ("stays 5", "stays -5").
+std::string PriceStays(double old_price) {
+  std::string price = DecimalText(old_price);
+  if (price[0] == ' ') price.erase(0, 1);
+  return " - the price stays " + price;
+}
+
 }  // namespace
 
 std::string KeyBarText(SearchMode mode, DisplayFlags flags) {
@@ -37,8 +45,11 @@ std::string NewPriceText(std::string_view answer) {
 }
 
 std::string PriceRefusedText(double old_price) {
-  return "A bid price must fit in 4 characters (-999 to 9999) - the price stays" +
-         DecimalText(old_price);
+  return "A bid price must fit in 4 characters (-999 to 9999)" + PriceStays(old_price);
+}
+
+std::string PriceNotANumberText(double old_price) {
+  return "A bid price is a plain number, such as 25 or 12.5" + PriceStays(old_price);
 }
 
 std::string MisalignedLineText(int line) {
@@ -48,6 +59,10 @@ std::string MisalignedLineText(int line) {
 
 std::string NotWrittenText(int line) {
   return "MASTER.S90 line" + NumberText(line) + " is no longer a whole record - not changed";
+}
+
+std::string OtherPlayerText(int line) {
+  return "MASTER.S90 line" + NumberText(line) + " now holds another player - not changed";
 }
 
 }  // namespace zolp

@@ -43,6 +43,8 @@ std::string NewPriceText(std::string_view answer);
 
 /// The notice for a price that does not fit the 4 columns of the record.
 std::string PriceRefusedText(double old_price);
+/// The notice for an answer that is not a plain number ("1,000", "7x").
+std::string PriceNotANumberText(double old_price);
 
 /// The two rows of the notice for a data base that is not whole records:
 /// which line is wrong, and that nothing can be changed.
@@ -53,5 +55,8 @@ inline constexpr std::string_view kNothingChanged =
 /// The notice for a record that is no longer whole when it is to be written
 /// (the data base was changed by another program meanwhile).
 std::string NotWrittenText(int line);
+/// The notice for a record that holds another player when it is to be
+/// written (the lines were reordered by another program meanwhile).
+std::string OtherPlayerText(int line);
 
 }  // namespace zolp

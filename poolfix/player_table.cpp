@@ -96,7 +96,36 @@ bool ChangeRealTeam(PlayerTable& table, int player, int team) {
   return true;
 }
 
+namespace {
+
+// Blanks, an optional sign, digits with at most one point among or before
+// them (at least one digit), and blanks: nothing else.
+bool IsPlainNumber(std::string_view text) {
+  std::size_t i = 0;
+  auto skip_blanks = [&] {
+    while (i < text.size() && text[i] == ' ') ++i;
+  };
+  auto digits = [&] {
+    std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - from;
+  };
+  skip_blanks();
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  std::size_t count = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    count += digits();
+  }
+  skip_blanks();
+  return count > 0 && i == text.size();
+}
+
+}  // namespace
+
 BidAnswer ReadBidAnswer(std::string_view answer) {
+  if (answer.find_first_not_of(' ') == std::string_view::npos) return BidAnswer{};
+  if (!IsPlainNumber(answer)) return BidAnswer{BidAnswer::Kind::kNotANumber, 0};
   double value = ReadDecimal(answer);
   if (value == 0) return BidAnswer{};
   if (!BidPriceFits(value)) return BidAnswer{BidAnswer::Kind::kRefused, value};

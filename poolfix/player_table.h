@@ -74,14 +74,16 @@ bool ChangeBidPrice(PlayerTable& table, int player, double price);
 /// A new real team; false (nothing changed) outside 1-99.
 bool ChangeRealTeam(PlayerTable& table, int player, int team);
 
-/// The answer to the bid price question, read as the number at its start
-/// (leading blanks skipped, a sign, digits and a fraction, up to the first
-/// other character).
+/// The answer to the bid price question. Only a plain number is a price:
+/// blanks around it, a sign, digits and a fraction ("25", "-5", "12.5",
+/// ".5"). Anything else ("1,000", "1e3", "7x", "abc") would be misread if
+/// its number at the start were taken, so it is refused.
 struct BidAnswer {
   enum class Kind {
-    kKeep,     ///< empty, 0, or no number: the price stays
-    kSet,      ///< `price` becomes the bid price
-    kRefused,  ///< a number that does not fit 4 columns: the price stays
+    kKeep,        ///< empty, or a number that is 0: the price stays
+    kSet,         ///< `price` becomes the bid price
+    kRefused,     ///< a number that does not fit 4 columns: the price stays
+    kNotANumber,  ///< not a plain number: the price stays
   };
   Kind kind = Kind::kKeep;
   double price = 0;

@@ -161,12 +161,21 @@ TEST(BidAnswerTest, TheNumberAtTheStartOfTheAnswer) {
   } cases[] = {
       {"empty", "", {Kind::kKeep, 0}},
       {"zero", "0", {Kind::kKeep, 0}},
-      {"letters only", "abc", {Kind::kKeep, 0}},
+      {"blanks only", "   ", {Kind::kKeep, 0}},
+      {"zero with a sign and a fraction", "-0.0", {Kind::kKeep, 0}},
       {"a price", "25", {Kind::kSet, 25}},
-      {"leading blanks", "  25", {Kind::kSet, 25}},
+      {"blanks around it", "  25 ", {Kind::kSet, 25}},
       {"negative", "-5", {Kind::kSet, -5}},
-      {"letters after the number", "25abc", {Kind::kSet, 25}},
+      {"a plus sign", "+5", {Kind::kSet, 5}},
       {"a fraction", "12.5", {Kind::kSet, 12.5}},
+      {"letters only", "abc", {Kind::kNotANumber, 0}},
+      {"letters after the number", "7x", {Kind::kNotANumber, 0}},
+      {"a thousands comma", "1,000", {Kind::kNotANumber, 0}},
+      {"an exponent", "1e3", {Kind::kNotANumber, 0}},
+      {"a blank inside", "1 000", {Kind::kNotANumber, 0}},
+      {"two points", "1.2.3", {Kind::kNotANumber, 0}},
+      {"a sign alone", "-", {Kind::kNotANumber, 0}},
+      {"a point alone", ".", {Kind::kNotANumber, 0}},
       {"a fraction without its 0", ".5", {Kind::kSet, 0.5}},
       {"four digits", "9999", {Kind::kSet, 9999}},
       {"five digits refused", "10000", {Kind::kRefused, 10000}},
@@ -188,6 +197,12 @@ TEST(EditorTextsTest, KeyBarFollowsTheSearchAndTheDisplays) {
   EXPECT_EQ(BidQuestionText(25), "Recommended price:  25 Enter new price or ENTER");
   EXPECT_EQ(BidQuestionText(-5), "Recommended price: -5 Enter new price or ENTER");
   EXPECT_EQ(BidQuestionText(12.5), "Recommended price:  12.5 Enter new price or ENTER");
+  // A refusal names the price kept after one blank, whatever its sign.
+  EXPECT_EQ(PriceRefusedText(-5),
+            "A bid price must fit in 4 characters (-999 to 9999) - the price stays -5");
+  EXPECT_EQ(PriceNotANumberText(12.5),
+            "A bid price is a plain number, such as 25 or 12.5 - the price stays 12.5");
+  EXPECT_LE(PriceRefusedText(-999).size(), 79u);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/error_handler.h"
@@ -52,6 +54,13 @@ std::string Teams() {
 const std::vector<std::string> kSetup = {"BASEBALL", "Tigers", "", "", "", "", "",
                                          "",         "",       "", "", "", "", ""};
 
+// The keys of a text typed ("\r" is Enter, "\x1b" Escape).
+std::vector<Key> Typed(std::string_view text) {
+  std::vector<Key> keys;
+  for (char c : text) keys.push_back(key::Char(c));
+  return keys;
+}
+
 // The keys that open the command menu of the n-th starting pitcher.
 std::vector<Key> Pitcher(int n) {
   std::vector<Key> keys{kSpace};
@@ -63,7 +72,8 @@ std::vector<Key> Pitcher(int n) {
 struct PoolfixTest : ::testing::Test {
   testing::TestMachine t;
   void SetUp() override { Install(t); }
-  static void Install(testing::TestMachine& m) {
+  template <typename M>
+  static void Install(M& m) {
     m.dir.Put("MYPOOL.CRL", CrLf(kSetup));
     m.dir.Put("BASEBALL.TEM", Teams());
     m.dir.Put("MASTER.S90", Base());
@@ -176,19 +186,23 @@ TEST_F(PoolfixTest, CommandMenuPaths) {
        {key::Char('B'), key::Char('-'), key::Char('5'), kEnter, kEsc},
        {{3, 5, "0  -50"}},
        {}},
-      {"B answered with Enter, 0, letters or Escape keeps the price",
+      {"B answered with Enter, 0 or Escape keeps the price",
        3,
        {key::Char('b'), kEnter, key::Char('b'), key::Char('0'), kEnter, key::Char('b'),
-        key::Char('x'), kEnter, key::Char('b'), key::Char('7'), kEsc, kEsc},
+        key::Char('7'), kEsc, kEsc},
        {{3, 5, "0   00"}},
        {}},
-      {"B with 12345 is refused with a notice",
-       3,
-       {key::Char('b'), key::Char('1'), key::Char('2'), key::Char('3'), key::Char('4'),
-        key::Char('5'), kEnter, key::Char('x'), kEsc},
-       {{3, 5, "0   00"}},
-       {{24, "A bid price must fit in 4 characters (-999 to 9999) - the price stays 0"},
+      {"B with 1,000, 1e3 or 7x is refused with a notice, the price kept",
+       1,
+       Typed("b1,000\rxb1e3\rxb7x\rx\x1b"),
+       {{1, 5, "1  350"}},
+       {{24, "A bid price is a plain number, such as 25 or 12.5 - the price stays 35"},
         {25, "Hit any key to continue"}}},
+      {"a refusal after a negative price names it after a blank",
+       3,
+       Typed("b-5\rb12345\rx\x1b"),
+       {{3, 5, "0  -50"}},
+       {{24, "A bid price must fit in 4 characters (-999 to 9999) - the price stays -5"}}},
       {"R with a team writes at once and ends the menu",
        3,
        {key::Char('r'), kDown, kDown, kDown, kDown, kDown, kDown, kSpace},
@@ -261,6 +275,43 @@ TEST_F(PoolfixTest, TheTeamSearchListsTheFormerTeamAfterAMove) {
             "║ SP│ 2B║  ║►Henderson, Rickey-OF║║                     ║║                     ║\n"
             "║ RP│ 3B║  ║                     ║║                     ║║                     ║\n");
   EXPECT_TRUE(t.term.Seen(24, "Select POSITION by moving the arrow and pressing the space bar"));
+}
+
+// A terminal that lets another program change the files while POOLFIX runs:
+// `change` is done once, at the first key read that finds `pending_at` keys
+// left in the script (the key about to be read among them).
+struct ChangingTerminal : VirtualTerminal {
+  std::size_t pending_at = 0;
+  std::function<void()> change;
+  std::optional<Key> ReadKey(int timeout_ms) override {
+    if (change && pending() == pending_at) std::exchange(change, nullptr)();
+    return VirtualTerminal::ReadKey(timeout_ms);
+  }
+};
+
+TEST(PoolfixOtherProgramTest, ARecordThatNowHoldsAnotherPlayerIsLeftAsItIs) {
+  testing::BasicTestMachine<ChangingTerminal> t;
+  PoolfixTest::Install(t);
+  std::vector<std::string> swapped = kRecords;
+  std::swap(swapped[0], swapped[1]);
+  for (Key k : Pitcher(1)) t.term.Press(k);  // Abbott's menu
+  // Price 44 and close; the notice; the main screen; Zimmer's menu, closed;
+  // finished.
+  std::vector<Key> rest = Typed("b44\r\x1bx\x1b");
+  for (Key k : {kSpace, kDown, kDown, kSpace, kEsc, kEsc, kEsc, key::Char('y')}) {
+    rest.push_back(k);
+  }
+  for (Key k : rest) t.term.Press(k);
+  // Lines 1 and 2 are swapped by another program once Abbott's menu is open.
+  t.term.pending_at = rest.size();
+  t.term.change = [&] { t.dir.Put("MASTER.S90", Base(swapped)); };
+  EXPECT_EQ(RunPoolfix(t.m, "MYPOOL.CRL").program, "HOMEBASE");
+  EXPECT_EQ(t.term.pending(), 0u);
+  EXPECT_TRUE(t.term.Seen(24, "MASTER.S90 line 1 now holds another player - not changed"));
+  // Boddicker, now on line 1, keeps his price and team; Zimmer, still on
+  // line 3, is written.
+  swapped[2].replace(4, 6, "0   00");
+  EXPECT_EQ(t.dir.Get("MASTER.S90"), Base(swapped));
 }
 
 TEST_F(PoolfixTest, TabAndPgDnSwitchBetweenThePositionsAndTheRealTeams) {

@@ -65,12 +65,15 @@ int FirstMisalignedRecord(std::string_view content) {
   return 0;
 }
 
-Rewrite RewritePlayerRecord(FileSystem& files, int n, const RecordFields& fields,
-                            std::string_view name) {
+Rewrite RewritePlayerRecord(FileSystem& files, int n, std::string_view player_name,
+                            const RecordFields& fields, std::string_view name) {
   if (!BidPriceFits(fields.bid_price)) return Rewrite::kPriceTooWide;
+  // Read, compare and write follow each other with nothing in between, so
+  // that the check holds for the record the write lands on.
   std::optional<std::string> text =
       RecordTextOf(files.ReadRecord(name, static_cast<std::uint64_t>(n), kRecordLength));
   if (!text) return Rewrite::kNotWhole;
+  if (Columns(*text, 11, kNameWidth) != player_name) return Rewrite::kOtherPlayer;
   PutRecordFields(*text, fields);
   files.WriteRecord(name, static_cast<std::uint64_t>(n), RecordBytes(*text));
   return Rewrite::kWritten;

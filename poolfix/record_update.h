@@ -23,6 +23,12 @@
 // shifts every later line, and a record written by number would then cover
 // parts of two lines. The editor changes nothing in such a data base
 // (FirstMisalignedRecord).
+//
+// A record is his only while it still holds his name: lines reordered by
+// another program while the editor ran (same lengths, so still whole) put
+// another player at his number. The name columns of the record read back
+// are compared with the name the editor loaded just before the write, and
+// another player's record is left as it is.
 #pragma once
 
 #include <optional>
@@ -83,14 +89,16 @@ int FirstMisalignedRecord(std::string_view content);
 enum class Rewrite {
   kWritten,
   kNotWhole,     ///< the record on the disk is no longer 80 characters and CR LF
+  kOtherPlayer,  ///< the record on the disk holds another player's name
   kPriceTooWide  ///< the bid price does not fit its 4 columns
 };
 
 /// Rewrites record n of the data base `name` with the four fields: reads
-/// it back, puts the fields in, and writes the 82 bytes in place (synced to
-/// the disk). Nothing is written unless it returns kWritten; a failing read
-/// or write throws DosError.
-Rewrite RewritePlayerRecord(FileSystem& files, int n, const RecordFields& fields,
-                            std::string_view name = kPlayerBaseName);
+/// it back, checks that its name columns (11-30) are still `player_name`,
+/// puts the fields in, and writes the 82 bytes in place (synced to the
+/// disk). Nothing is written unless it returns kWritten; a failing read or
+/// write throws DosError.
+Rewrite RewritePlayerRecord(FileSystem& files, int n, std::string_view player_name,
+                            const RecordFields& fields, std::string_view name = kPlayerBaseName);
 
 }  // namespace zolp

@@ -23,6 +23,11 @@ std::string Base(const std::string& second = kRecords[1]) {
   return kRecords[0] + "\r\n" + second + "\r\n" + kRecords[2] + "\r\n";
 }
 
+// The name columns of record n as the editor loaded them.
+std::string_view NameOf(int n) {
+  return Columns(kRecords[n - 1], 11, kNameWidth);
+}
+
 // The record with columns first .. first + text size - 1 replaced.
 std::string With(std::string record, int first, std::string_view text) {
   record.replace(static_cast<std::size_t>(first - 1), text.size(), text);
@@ -54,7 +59,7 @@ TEST(RecordUpdateTest, TheFourFieldsAreWrittenIntoTheRecordOnTheDisk) {
     SCOPED_TRACE(c.name);
     testing::TestMachine t;
     t.dir.Put("MASTER.S90", Base());
-    EXPECT_EQ(RewritePlayerRecord(t.files, c.record, c.fields), c.result);
+    EXPECT_EQ(RewritePlayerRecord(t.files, c.record, NameOf(c.record), c.fields), c.result);
     std::string records[] = {kRecords[0], kRecords[1], kRecords[2]};
     std::string& changed = records[c.record - 1];
     changed = With(With(changed, 5, c.columns), 32, c.team);
@@ -67,9 +72,28 @@ TEST(RecordUpdateTest, ARecordNoLongerWholeOnTheDiskIsNotWritten) {
   testing::TestMachine t;
   const std::string shifted = Base(kRecords[1].substr(0, 70));
   t.dir.Put("MASTER.S90", shifted);
-  EXPECT_EQ(RewritePlayerRecord(t.files, 2, {7, 0, 150, 8}), Rewrite::kNotWhole);
-  EXPECT_EQ(RewritePlayerRecord(t.files, 4, {7, 0, 150, 8}), Rewrite::kNotWhole);
+  EXPECT_EQ(RewritePlayerRecord(t.files, 2, NameOf(2), {7, 0, 150, 8}), Rewrite::kNotWhole);
+  EXPECT_EQ(RewritePlayerRecord(t.files, 4, NameOf(2), {7, 0, 150, 8}), Rewrite::kNotWhole);
   EXPECT_EQ(t.dir.Get("MASTER.S90"), shifted);
+}
+
+TEST(RecordUpdateTest, ARecordThatNowHoldsAnotherPlayerIsNotWritten) {
+  struct Case {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"lines 1 and 2 swapped", kRecords[1] + "\r\n" + kRecords[0] + "\r\n" + kRecords[2] + "\r\n"},
+      {"one letter of his name changed", Base().replace(10, 1, "a")},
+      {"his name moved one column",
+       Base().replace(10, 20, " " + std::string(NameOf(1)).substr(0, 19))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestMachine t;
+    t.dir.Put("MASTER.S90", c.content);
+    EXPECT_EQ(RewritePlayerRecord(t.files, 1, NameOf(1), {5, 1, 44, 1}), Rewrite::kOtherPlayer);
+    EXPECT_EQ(t.dir.Get("MASTER.S90"), c.content);
+  }
 }
 
 TEST(RecordUpdateTest, RecordsReadBackByNumberMustBeWhole) {

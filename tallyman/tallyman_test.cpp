@@ -735,8 +735,8 @@ TEST_F(TallymanTest, MissingFilesEndAtHomebaseWithTheirNotices) {
     EXPECT_EQ(next.program, "HOMEBASE");
     EXPECT_EQ(next.setup_file_name, "NOSUCH.CRL");
     EXPECT_TRUE(run.term.Seen(20, "The function you requested is not on this disk"));
-    EXPECT_TRUE(run.term.Seen(21, "The setup file NOSUCH.CRL could not be read"));
-    EXPECT_TRUE(run.term.Seen(22, "Press any key to return to the main menu"));
+    EXPECT_TRUE(run.term.Seen(21, "Press any key to return to the main menu"));
+    EXPECT_TRUE(run.term.Seen(22, "The setup file NOSUCH.CRL could not be read"));
   }
   {
     SCOPED_TRACE("Escape at the setup prompt takes the empty name");
@@ -745,7 +745,7 @@ TEST_F(TallymanTest, MissingFilesEndAtHomebaseWithTheirNotices) {
     run.term.Type("x");
     HandOverRequest next = RunTallyman(run.m, "");
     EXPECT_EQ(next.program, "HOMEBASE");
-    EXPECT_TRUE(run.term.Seen(21, "No setup file name was given"));
+    EXPECT_TRUE(run.term.Seen(22, "No setup file name was given"));
   }
   {
     SCOPED_TRACE("no team file");

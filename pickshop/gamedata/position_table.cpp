@@ -69,7 +69,9 @@ void SetUpPositionTable(std::string_view draft_extension, PositionTable& table,
   if (DraftIncludesAmericanLeague(draft_extension)) table.long_name[8] = "Outfield/DH";
   if (labels != nullptr) {
     labels->text[1] = {"", " ERA -", "  Ks -", " WINs-", "SAVEs-", ""};
-    labels->text[2] = {"", " AVE.-", " HITs-", " RUNs-", " RBIs-", " SBs -"};
+    // In the order of the record's categories: a hitter's runs come before
+    // his hits (player_record.h).
+    labels->text[2] = {"", " AVE.-", " RUNs-", " HITs-", " RBIs-", " SBs -"};
   }
 }
 

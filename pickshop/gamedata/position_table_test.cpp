@@ -52,8 +52,9 @@ TEST(PositionTableTest, StatLabelsByKindAndCategory) {
   SetUpPositionTable(".90N", table, &labels);
   EXPECT_EQ(labels.Label(StatKind(1), 1), " ERA -");
   EXPECT_EQ(labels.Label(StatKind(2), 4), "SAVEs-");
-  EXPECT_EQ(labels.Label(StatKind(3), 2), " HITs-");
-  EXPECT_EQ(labels.Label(StatKind(8), 3), " RUNs-");
+  // A hitter's category 2 is his runs, category 3 his hits.
+  EXPECT_EQ(labels.Label(StatKind(3), 2), " RUNs-");
+  EXPECT_EQ(labels.Label(StatKind(8), 3), " HITs-");
   EXPECT_EQ(labels.Label(2, 5), " SBs -");
   EXPECT_EQ(labels.Label(1, 5), "");
   EXPECT_EQ(labels.Label(3, 1), "");
