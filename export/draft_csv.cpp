@@ -91,6 +91,9 @@ std::optional<std::string> DraftExportProblem(const std::vector<std::string>& li
   if (header.planned_rounds < 1 || header.planned_rounds > kMostPlannedRounds) {
     return name + " is not a draft file: its first line does not plan 1 to 60 rounds";
   }
+  if (!HeaderLineIsWhole(lines[0])) {
+    return name + " is damaged: its first line holds more than a draft header";
+  }
   const std::size_t most = static_cast<std::size_t>(header.teams * header.planned_rounds);
   if (lines.size() - 1 > most) {
     return name + " holds more picks than its " + Text(header.teams) + " teams make in " +
@@ -99,6 +102,10 @@ std::optional<std::string> DraftExportProblem(const std::vector<std::string>& li
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].size() < kShortestPickLine || ParsePickLine(lines[i]).entry < 1) {
       return name + " line " + Text(static_cast<long>(i + 1)) + " is not a pick line";
+    }
+    if (!PickLineIsWhole(lines[i])) {
+      return name + " is damaged: line " + Text(static_cast<long>(i + 1)) +
+             " holds more than a pick line";
     }
   }
   return std::nullopt;

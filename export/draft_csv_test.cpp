@@ -117,6 +117,10 @@ TEST(DraftCsvTest, OnlyDraftFilesAreExported) {
       {"a line cut short", with(2, draft[2].substr(0, 26)), "JUNE.90B line 3 is not a pick line"},
       {"entry number 0", with(4, FormatPickLine(0, "Nobody", "SP", "OAK")),
        "JUNE.90B line 5 is not a pick line"},
+      {"a header that runs on", with(0, draft[0] + "  " + draft[1]),
+       "JUNE.90B is damaged: its first line holds more than a draft header"},
+      {"two picks on one line", with(2, draft[2] + draft[3]),
+       "JUNE.90B is damaged: line 3 holds more than a pick line"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

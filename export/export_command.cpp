@@ -103,11 +103,10 @@ DraftChoice ChooseDraft(FileSystem& files, const std::string& draft, const std::
 
 std::vector<std::string> ReadDraft(FileSystem& files, const std::string& name) {
   std::vector<std::string> lines;
-  LineReader reader = files.OpenLines(name);
-  std::string line;
-  while (static_cast<int>(lines.size()) < kMostDraftLines && reader.Next(line)) {
-    lines.push_back(std::move(line));
-  }
+  ForEachDraftLine(files, name, [&lines](std::string_view line) {
+    lines.emplace_back(line);
+    return static_cast<int>(lines.size()) < kMostDraftLines;
+  });
   return lines;
 }
 

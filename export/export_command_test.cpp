@@ -68,8 +68,12 @@ TEST_F(ExportCommandTest, WritesTheDraftToTheOutputOrAFile) {
       {"to a file that is replaced",
        {"--output=pool/old.csv", "--dir", "pool", "JUNE"},
        "pool/old.csv"},
+      {"a draft whose lines end in CR alone", {"--dir", "pool", "CRONLY"}, ""},
   };
   temp_.Put("pool/old.csv", "an older export, longer than the new one would be ... " + csv);
+  std::string cr_only;
+  for (const std::string& line : DraftLines(2, 'S', 3, 6)) cr_only += line + "\r";
+  temp_.Put("pool/CRONLY.90B", cr_only);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ASSERT_EQ(Run(row.args), kExportDone);

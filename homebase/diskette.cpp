@@ -44,6 +44,17 @@ struct Progress {
   std::vector<std::string> copied;
 };
 
+// The draft's lines as every draft reader takes them (a CR alone ends a line
+// too), so that the one counted is the one copied, with CR LF line ends.
+std::vector<std::string> DraftLines(FileSystem& files, const std::string& name) {
+  std::vector<std::string> lines;
+  ForEachDraftLine(files, name, [&lines](std::string_view line) {
+    lines.emplace_back(line);
+    return true;
+  });
+  return lines;
+}
+
 // Steps up to a finished contest draft. Returns the draft file name, or
 // nothing when the user went back to the menu.
 std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
@@ -91,7 +102,7 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
       MessageAt(ui, 18, "No draft named " + draft + " exists on this diskette - please try again");
       continue;
     }
-    std::vector<std::string> lines = ui.m.files.ReadLines(draft);
+    std::vector<std::string> lines = DraftLines(ui.m.files, draft);
     if (lines.empty() || !ParseDraftHeader(lines[0]).IsContest()) {
       PromptAt(ui, 22, "This draft was not a CONTEST Mode draft - " + ui.key_prompt);
       WaitKey(ui);
@@ -159,11 +170,12 @@ char AskDrive(Ui& ui) {
 // Copies one file of the entry line by line. Each target is written under a
 // temporary name and renamed into place once it is whole, so a failure never
 // leaves a cut-off file on the diskette.
-void CopyToDrive(Ui& ui, const std::string& name, const std::string& drive) {
+void CopyToDrive(Ui& ui, const std::string& name, const std::string& drive, bool is_draft) {
   Screen& s = ui.m.screen;
   s.Print("Copying " + name + " to drive " + drive + " - ");
   ui.m.Present();  // a big file takes a while: show what is going on
-  std::vector<std::string> lines = ui.m.files.ReadLines(name);
+  std::vector<std::string> lines =
+      is_draft ? DraftLines(ui.m.files, name) : ui.m.files.ReadLines(name);
   std::string content;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     content += lines[i];
@@ -213,7 +225,7 @@ void Submit(Homebase& hb, Progress& progress) {
       WaitKey(ui);
       return;
     }
-    CopyToDrive(ui, name, progress.drive);
+    CopyToDrive(ui, name, progress.drive, name == *draft);
     progress.copied.push_back(name);
   }
   ShowClosingScreen(ui);

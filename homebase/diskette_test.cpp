@@ -158,6 +158,17 @@ TEST_F(DisketteTest, LinesEndedByLineFeedsAloneGetCrLfOnTheDiskette) {
   EXPECT_EQ(OnB("MYPOOL.CRL"), "one\r\ntwo\r\n");
 }
 
+TEST_F(DisketteTest, ADraftWhoseLinesEndInCrAloneIsCountedAndCopiedWithCrLf) {
+  std::string cr_only;
+  for (const std::string& line : Draft(kContestHeader, 120)) cr_only += line + "\r";
+  t.dir.Put("JUNE.90B", cr_only);
+  term.Type("JUNE\rb  ");
+  EXPECT_FALSE(Run().has_value());
+  // Counted as 120 picks, or it would be refused as incomplete.
+  EXPECT_EQ(OnB("JUNE.90B"), CrLf(Draft(kContestHeader, 120)));
+  EXPECT_EQ(t.dir.Get("JUNE.90B"), cr_only) << "the draft itself is only read";
+}
+
 TEST_F(DisketteTest, DraftsThatAreNotFinishedContestDraftsAreRefused) {
   struct Case {
     const char* name;

@@ -7,12 +7,21 @@ namespace zolp {
 
 std::vector<std::string> ReadDraftLines(FileSystem& files, std::string_view name) {
   std::vector<std::string> lines;
-  LineReader reader = files.OpenLines(name);
-  std::string line;
-  while (static_cast<int>(lines.size()) < kMaxDraftFileLines && reader.Next(line)) {
-    lines.push_back(std::move(line));
-  }
+  ForEachDraftLine(files, name, [&lines](std::string_view line) {
+    lines.emplace_back(line);
+    return static_cast<int>(lines.size()) < kMaxDraftFileLines;
+  });
   return lines;
+}
+
+std::string DraftBackupName(std::string_view draft_file) {
+  const std::size_t point = draft_file.rfind('.');
+  const std::string_view base = draft_file.substr(0, point);
+  const std::string_view extension =
+      point == std::string_view::npos ? std::string_view{} : draft_file.substr(point + 1);
+  // .90B -> .B90: the league letter first.
+  const char letter = extension.size() == 3 ? extension[2] : 'B';
+  return std::string(base) + "." + letter + "90";
 }
 
 }  // namespace zolp

@@ -108,8 +108,9 @@ inline std::string CheckDraftFileReader(std::string_view bytes) {
   static const std::string team_file = FuzzTeamFile();
   static const std::string player_base = FuzzPlayerBase();
   std::vector<std::string> lines;
-  ForEachLine(bytes, [&lines](std::string_view line) {
-    if (static_cast<int>(lines.size()) < kMaxDraftFileLines) lines.emplace_back(line);
+  ForEachDraftLine(bytes, [&lines](std::string_view line) {
+    lines.emplace_back(line);
+    return static_cast<int>(lines.size()) < kMaxDraftFileLines;
   });
   for (LeagueChoice league :
        {LeagueChoice::kBoth, LeagueChoice::kAmerican, LeagueChoice::kNational}) {

@@ -111,6 +111,10 @@ Opened OpenDraft(Pickshop& ps) {
       ClearScreenRow(ui, 19);
       PromptAt(ui, 20, kContinueQuestion);
       if (!IsNo(WaitKey(ui))) return ContinueDraft(ps, lines, check);
+      // Started anew: the completed rounds are kept, byte for byte, under
+      // the backup name before the fresh header replaces them. Both steps
+      // replace a whole file, so the draft is always in one of the two.
+      files.WriteAll(DraftBackupName(ps.draft_file), files.ReadAll(ps.draft_file));
       break;
     }
     case DraftFileCheck::Kind::kNew: break;

@@ -213,6 +213,11 @@ TEST(PickshopTest, TheDraftFileDialog) {
   wrong_player[3].replace(5, 6, "Nobody");
   std::vector<std::string> bad_order = First(finished, 8);
   bad_order[0][2] = 'X';
+  // Seven pick lines, every line ended by CR alone.
+  std::string cr_only;
+  for (const std::string& line : First(finished, 8)) cr_only += line + "\r";
+  const std::string run_on = kContestHeader + "   written over\r\n" + finished[1] + "\r\n";
+  const std::string no_pick = CrLf(First(finished, 3)) + "Dear owner, here are my picks\r\n";
   struct Case {
     const char* name;
     std::vector<std::string> file;  // JUNE.90B before; none when empty
@@ -220,6 +225,9 @@ TEST(PickshopTest, TheDraftFileDialog) {
     std::vector<std::string> after;  // JUNE.90B after
     std::vector<std::pair<int, std::string>> seen;
     int beeps = 0;
+    std::string bytes = {};   // JUNE.90B before, byte for byte, in place of `file`
+    bool untouched = false;   // JUNE.90B after is `bytes`
+    std::string backup = {};  // JUNE.B90 after; none when empty
   } cases[] = {
       {"an empty name and a name with a point are refused with a beep",
        {},
@@ -237,11 +245,48 @@ TEST(PickshopTest, TheDraftFileDialog) {
         {22, "Prior drafts are shown at top with remaining space - 15000 Bytes needed!"},
         {24, "Enter a filename for this draft - do not include the .90B"},
         {18, "A 2 owner draft with this name exists with 3 rounds completed."}}},
-      {"N starts the draft anew under the same name",
+      {"N starts the draft anew under the same name, the old one kept as JUNE.B90",
        First(finished, 8),
        {.continue_answer = 'n', .quit_at_round = 1},
        {kContestHeader},
-       {}},
+       {},
+       0,
+       {},
+       false,
+       CrLf(First(finished, 8))},
+      {"lines ended by CR alone continue as three rounds, written back with CR LF",
+       {},
+       {.quit_at_round = 4},
+       First(finished, 7),
+       {{18, "A 2 owner draft with this name exists with 3 rounds completed."}},
+       0,
+       cr_only},
+      {"N over lines ended by CR alone keeps them byte for byte",
+       {},
+       {.continue_answer = 'n', .quit_at_round = 1},
+       {kContestHeader},
+       {},
+       0,
+       cr_only,
+       false,
+       cr_only},
+      {"more than a header on the first line: told, the file untouched",
+       {},
+       {.names = {"JUNE", "\x1b"}},
+       {},
+       {{18, "JUNE.90B cannot be played, so it is left as it is:"},
+        {19, "Its first line holds more than a draft header (columns 38 on are not blank)."}},
+       1,
+       run_on,
+       true},
+      {"a line that is no pick line: told, the file untouched",
+       {},
+       {.names = {"JUNE", "\x1b"}},
+       {},
+       {{19, "Pick 3 (line 4) names no player number."}},
+       1,
+       no_pick,
+       true},
       {"a finished draft ends at once",
        finished,
        {},
@@ -266,9 +311,18 @@ TEST(PickshopTest, TheDraftFileDialog) {
     Machine_ t;
     Install(t, c.plan);
     if (!c.file.empty()) t.dir.Put("JUNE.90B", CrLf(c.file));
+    if (!c.bytes.empty()) t.dir.Put("JUNE.90B", c.bytes);
     EXPECT_EQ(Play(t).program, "HOMEBASE");
-    EXPECT_EQ(t.dir.Has("JUNE.90B"), !c.after.empty());
-    EXPECT_EQ(t.dir.Get("JUNE.90B"), CrLf(c.after));
+    if (c.untouched) {
+      EXPECT_EQ(t.dir.Get("JUNE.90B"), c.bytes);
+    } else {
+      EXPECT_EQ(t.dir.Has("JUNE.90B"), !c.after.empty());
+      EXPECT_EQ(t.dir.Get("JUNE.90B"), CrLf(c.after));
+    }
+    EXPECT_EQ(t.dir.Has("JUNE.B90"), !c.backup.empty());
+    if (!c.backup.empty()) {
+      EXPECT_EQ(t.dir.Get("JUNE.B90"), c.backup);
+    }
     for (const auto& [row, text] : c.seen) {
       EXPECT_TRUE(t.term.Seen(row, text)) << "row " << row << ": " << text;
     }
@@ -602,6 +656,27 @@ TEST(PickshopTest, AFailingFileOperationKeepsEveryWholePickAndLeadsBackToHomebas
       });
   EXPECT_GT(walked, 10);
   EXPECT_GE(cut_in_the_draft, 5) << "a fault at each pick's append";
+}
+
+TEST(PickshopTest, StartingAnewKeepsTheOldDraftWholeInOneOfTwoFilesWhateverFails) {
+  const std::string old = CrLf(First(FinishedDraft(), 8));
+  int kept_aside = 0;
+  const int walked = testing::FailEachOperation<Machine_>(
+      ENOSPC,
+      [&old](Machine_& m) {
+        Install(m, {.continue_answer = 'n', .quit_at_round = 1});
+        m.dir.Put("JUNE.90B", old);
+      },
+      [](Machine_& m) { RunPickshop(m.m, "MYPOOL.CRL", EnvOf(m)); },
+      [&](Machine_& m, int n) {
+        SCOPED_TRACE("operation " + std::to_string(n));
+        const bool in_draft = m.dir.Get("JUNE.90B") == old;
+        const bool in_backup = m.dir.Has("JUNE.B90") && m.dir.Get("JUNE.B90") == old;
+        EXPECT_TRUE(in_draft || in_backup);
+        if (in_draft && in_backup) ++kept_aside;
+      });
+  EXPECT_GT(walked, 10);
+  EXPECT_GE(kept_aside, 1) << "a fault at the fresh header, after the backup";
 }
 
 TEST(PickshopTest, HomebaseHandsOverAndGetsTheSetupNameBack) {

@@ -51,6 +51,31 @@ std::string PickName(int k) {
   return "Pick " + Number(k) + " (line " + Number(k + 1) + ")";
 }
 
+// Columns 1-5 of a pick line: blanks, the digits of the entry number within
+// columns 1-4, blanks.
+bool IsEntryField(std::string_view line) {
+  const std::string_view field = Part(line, 0, 5);
+  std::size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  const std::size_t digits = i;
+  while (i < field.size() && field[i] >= '0' && field[i] <= '9') ++i;
+  if (i == digits || i > 4) return false;
+  while (i < field.size() && field[i] == ' ') ++i;
+  return i == field.size();
+}
+
+// Why line k + 1 is not a whole pick line, whatever round it is in.
+std::optional<std::string> PickLineProblem(std::string_view line, int k) {
+  if (line.empty()) return PickName(k) + " is an empty line.";
+  if (!IsEntryField(line) || ParsePickLine(line).entry < 1) {
+    return PickName(k) + " names no player number.";
+  }
+  if (!PickLineIsWhole(line)) {
+    return PickName(k) + " holds more than a pick line (columns 32 on are not blank).";
+  }
+  return std::nullopt;
+}
+
 // A pick as read, before anything is recorded.
 struct ResolvedPick {
   int entry = 0;  ///< the pool entry; 0 for a free agent still to be added
@@ -169,6 +194,9 @@ std::optional<std::string> HeaderProblem(std::string_view line, const PositionTa
     return "Its players per position add up to " + Number(sum) + ", not to its " +
            Counted(header.planned_rounds, "round") + ".";
   }
+  if (!HeaderLineIsWhole(line)) {
+    return "Its first line holds more than a draft header (columns 38 on are not blank).";
+  }
   return std::nullopt;
 }
 
@@ -190,6 +218,13 @@ DraftFileCheck CheckDraftFile(const std::vector<std::string>& lines,
     check.problem = "It holds more picks than " + Counted(teams, "team") + " make in " +
                     Counted(check.header.planned_rounds, "round") + ".";
     return check;
+  }
+  for (int k = 1; k <= picks; ++k) {
+    if (std::optional<std::string> problem = PickLineProblem(lines[At(k)], k)) {
+      check.kind = DraftFileCheck::Kind::kRefused;
+      check.problem = *problem;
+      return check;
+    }
   }
   check.rounds_completed = RoundsCompleted(picks, teams);
   if (check.rounds_completed > 0) check.kind = DraftFileCheck::Kind::kContinuable;

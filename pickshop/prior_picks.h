@@ -13,7 +13,9 @@
 //   - players per position that are numbers and add up to the planned
 //     rounds (pairs missing at the end of the line keep the position
 //     table's values);
-// and when every pick of its completed rounds is one the draft could have
+// and when its first line holds nothing past the header and every later line
+// is a whole pick line (an entry number in columns 1-5, nothing past the team
+// code), and every pick of its completed rounds is one the draft could have
 // made: a player of the data base who is still the same player (his name
 // matches) and of the league drafted, or a free agent beyond the data base
 // with room in the pool; nobody picked twice; no team with more players at
@@ -40,9 +42,15 @@ class FileSystem;
 /// teams in 60 rounds, and one more to tell that there are too many.
 inline constexpr int kMaxDraftFileLines = 1 + kMaxTeams * kMaxRounds + 1;
 
-/// The lines of a draft file, the first kMaxDraftFileLines of them. Missing
-/// file: 53.
+/// The lines of a draft file by the draft files' line rule (CR LF, LF or a
+/// CR alone end a line; draft_file.h), the first kMaxDraftFileLines of them.
+/// Missing file: 53.
 std::vector<std::string> ReadDraftLines(FileSystem& files, std::string_view name);
+
+/// Where a draft that is started anew over completed rounds is kept: the
+/// same name with the league letter before the 90 (JUNE.90B -> JUNE.B90), a
+/// name no draft, setup or owner-name list shows.
+std::string DraftBackupName(std::string_view draft_file);
 
 /// A draft name typed at the name prompt (already trimmed): a DOS base name
 /// of 1-8 characters without a point.

@@ -240,7 +240,6 @@ TEST(PriorPicksTest, PicksTheDraftCouldNotHaveMadeAreRefusedAndNothingChanges) {
     std::string line;
     const char* problem;
   } rows[] = {
-      {"no number", 2, "     Starter, Two        SP N2", "Pick 2 (line 3) names no player number."},
       {"another player under his number", 2, FormatPickLine(2, "Someone, Else", "SP", "N2"),
        "Pick 2 (line 3) is not player 2 of the player data base."},
       {"the other league", 4, line(6),
@@ -269,6 +268,88 @@ TEST(PriorPicksTest, PicksTheDraftCouldNotHaveMadeAreRefusedAndNothingChanges) {
   const std::string free_agent = FormatPickLine(700, "Newman, Free", "OF", "N4");
   EXPECT_EQ(ReadPriorPicks(*state, {kSmallHeader, line(1), line(2), free_agent, free_agent}),
             "Pick 4 (line 5) takes player 700 a second time.");
+}
+
+TEST(PriorPicksTest, LinesThatAreNoWholePickLinesAreRefusedInAnyRound) {
+  auto state = FixtureDraft(LeagueChoice::kNational, SmallPool());
+  auto line = [&state](int entry) { return PickLineOf(*state, entry); };
+  struct Row {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* problem;
+  } rows[] = {
+      {"no number",
+       {kSmallHeader, line(1), "     Starter, Two        SP N2"},
+       "Pick 2 (line 3) names no player number."},
+      {"a number past column 4",
+       {kSmallHeader, line(1), "    12Starter, Two        SP N2"},
+       "Pick 2 (line 3) names no player number."},
+      {"an empty line between picks",
+       {kSmallHeader, line(1), "", line(4), line(5)},
+       "Pick 2 (line 3) is an empty line."},
+      {"words in the unfinished round",
+       {kSmallHeader, line(1), line(2), "Dear owner"},
+       "Pick 3 (line 4) names no player number."},
+      {"a pick that runs on past its team code",
+       {kSmallHeader, line(1), line(2) + "   more"},
+       "Pick 2 (line 3) holds more than a pick line (columns 32 on are not blank)."},
+      {"a header that runs on",
+       {std::string(kSmallHeader) + " 1"},
+       "Its first line holds more than a draft header (columns 38 on are not blank)."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const DraftFileCheck check = CheckDraftFile(row.lines, state->positions);
+    EXPECT_EQ(check.kind, Kind::kRefused);
+    EXPECT_EQ(check.problem, row.problem);
+    EXPECT_LE(check.problem.size(), 80u);
+  }
+  // Trailing blanks are no more than the line.
+  EXPECT_EQ(
+      CheckDraftFile({std::string(kSmallHeader) + "   ", line(1) + "  ", line(2)}, state->positions)
+          .kind,
+      Kind::kContinuable);
+}
+
+TEST(PriorPicksTest, AnyLineEndReadsAsOneAndOnlyAHeaderStartsAnew) {
+  testing::TempDir dir;
+  FileSystem files(dir.path(), [](const std::string&) { return std::nullopt; });
+  auto state = FixtureDraft(LeagueChoice::kBoth, ContestPool());
+  const std::vector<std::string> lines = DraftLines(*state, kContestHeader, 7);
+  auto joined = [&lines](const std::string& end) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + end;
+    return bytes;
+  };
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"CR LF", joined("\r\n"), lines},
+      {"CR alone", joined("\r"), lines},
+      {"LF alone", joined("\n"), lines},
+      {"mixed, the last line without an end",
+       lines[0] + "\r" + lines[1] + "\n" + lines[2] + "\r\n" + lines[3],
+       {lines.begin(), lines.begin() + 4}},
+      {"empty lines and a Ctrl-Z at the end are no picks", joined("\r") + "\r\n\r\r\x1a", lines},
+      {"a header and line ends only", lines[0] + "\r\r\r\n\n", {lines[0]}},
+      {"a Ctrl-Z inside is an ordinary byte", lines[0] + "\r\x1a\r", {lines[0], "\x1a"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    dir.Put("JUNE.90B", row.bytes);
+    EXPECT_EQ(ReadDraftLines(files, "JUNE.90B"), row.lines);
+  }
+  // Seven picks ended by CR alone are three completed rounds, not a header.
+  dir.Put("JUNE.90B", joined("\r"));
+  const DraftFileCheck check = CheckDraftFile(ReadDraftLines(files, "JUNE.90B"), state->positions);
+  EXPECT_EQ(check.kind, Kind::kContinuable);
+  EXPECT_EQ(check.rounds_completed, 3);
+
+  EXPECT_EQ(DraftBackupName("JUNE.90B"), "JUNE.B90");
+  EXPECT_EQ(DraftBackupName("june.90N"), "june.N90");
+  EXPECT_EQ(DraftBackupName("A.90A"), "A.A90");
 }
 
 TEST(PriorPicksTest, FreeAgentsBeyondTheDataBaseAreRebuiltFromTheirLines) {

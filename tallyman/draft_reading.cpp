@@ -25,6 +25,8 @@ int DraftContents::ReportedTeams() const {
 void ReadDraftLine(DraftContents& draft, std::string_view line,
                    const std::array<int, kPositionCount + 1>& per_position) {
   ++draft.lines;
+  const bool whole = draft.lines == 1 ? HeaderLineIsWhole(line) : PickLineIsWhole(line);
+  if (!whole && draft.damaged_line == 0) draft.damaged_line = draft.lines;
   if (draft.lines == 1) {
     draft.header = ParseDraftHeader(line, per_position);
     return;
@@ -44,6 +46,7 @@ void ReadDraftLine(DraftContents& draft, std::string_view line,
 
 DraftVerdict JudgeDraft(const DraftContents& draft) {
   const DraftHeader& h = draft.header;
+  if (draft.damaged_line > 0) return DraftVerdict::kDamaged;
   if (!UsableTeamCount(h.teams)) return DraftVerdict::kBadTeamCount;
   if (h.planned_rounds < 1 || h.planned_rounds > kMaxPlannedRounds) return DraftVerdict::kBadRounds;
   const int rounds = draft.RoundsDrafted();
@@ -64,6 +67,9 @@ std::string RefusalText(DraftVerdict verdict, const DraftContents& draft,
                         std::string_view file_name) {
   const std::string name(file_name);
   switch (verdict) {
+    case DraftVerdict::kDamaged:
+      return name + " is damaged (line" + NumberText(draft.damaged_line) +
+             " is no draft line) - please try again";
     case DraftVerdict::kBadTeamCount:
       return name + " does not say how many teams it has - please try again";
     case DraftVerdict::kBadRounds:

@@ -7,7 +7,11 @@
 // round, except that with order code S the even rounds run from team n down
 // to team 1. Columns 1-4 hold the player's record number in the data base.
 //
-// Only a draft that can be reported is used:
+// The lines are those of every draft reader (CR LF, LF or a CR alone end a
+// line; draft_file.h). Only a draft that can be reported is used:
+//   - its first line is a header and nothing more (only blanks past column
+//     37), and no pick line runs on past its team code (column 31): such a
+//     file is damaged, and reading it would leave picks out without a word;
 //   - its header names at least one team and 1 to 60 planned rounds, and,
 //     once a round is drafted, order F or S;
 //   - either no round was drafted yet (then no player counts as drafted), or
@@ -35,6 +39,7 @@ struct DraftContents {
   int last_round = 0;     ///< the round of the last pick
   Owners owner{};         ///< teams 1-16 only
   int picks_outside = 0;  ///< picks of teams 1-16 whose record number is outside 1-640
+  int damaged_line = 0;   ///< the first line that is more than a header or a pick line
 
   /// Whole rounds of picks: (lines - 1) / teams, all the header's teams
   /// counted; 0 while the team count is no usable one.
@@ -51,6 +56,7 @@ void ReadDraftLine(DraftContents& draft, std::string_view line,
 
 enum class DraftVerdict {
   kUsable,        ///< reports can be made
+  kDamaged,       ///< a line is more than a header or a pick line
   kBadTeamCount,  ///< the header gives no team count of 1 or more
   kBadRounds,     ///< the planned rounds are not 1-60
   kBadOrder,      ///< drafted rounds, but an order code other than F and S

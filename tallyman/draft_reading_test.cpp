@@ -103,6 +103,31 @@ TEST(DraftReadingTest, OnlyDraftsThatCanBeReportedAreUsed) {
   }
 }
 
+TEST(DraftReadingTest, ALineThatRunsOnPastAHeaderOrAPickIsDamage) {
+  const std::string pick = FormatPickLine(7, "Player", "SP", "NYY");
+  struct Row {
+    const char* name;
+    std::vector<std::string> lines;
+    int damaged_line;
+  } rows[] = {
+      {"whole lines, trailing blanks and short picks", {" 2F 1   ", pick + "  ", " 8"}, 0},
+      {"a header that runs on", {" 2F 1" + std::string(32, ' ') + "x", pick, pick}, 1},
+      {"two picks on one line", {" 2F 1", pick, pick + pick}, 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DraftContents draft;
+    for (const std::string& line : row.lines) ReadDraftLine(draft, line, kPerPosition);
+    EXPECT_EQ(draft.damaged_line, row.damaged_line);
+    EXPECT_EQ(JudgeDraft(draft),
+              row.damaged_line == 0 ? DraftVerdict::kUsable : DraftVerdict::kDamaged);
+  }
+  DraftContents draft;
+  draft.damaged_line = 3;
+  EXPECT_EQ(RefusalText(DraftVerdict::kDamaged, draft, "JUNE.90B"),
+            "JUNE.90B is damaged (line 3 is no draft line) - please try again");
+}
+
 TEST(DraftReadingTest, WithoutADraftedRoundNobodyOwnsAPlayer) {
   DraftContents draft = Read(" 4S60", 3);
   EXPECT_EQ(draft.RoundsDrafted(), 0);

@@ -54,22 +54,21 @@ inline std::string CheckOwnerNameReader(std::string_view bytes) {
   return {};
 }
 
-/// A draft file as TALLYMAN reads it, line by line as the line reader gives
-/// them: every drafted record owned by a team in play (the first 16), the picks outside the
-/// data base counted, a draft judged usable only within the header's limits,
-/// a refusal always told, and a draft without a whole round owning nothing
-/// once it is settled.
+/// A draft file as TALLYMAN reads it, line by line as the draft files' line
+/// rule gives them: every drafted record owned by a team in play (the first 16), the picks outside
+/// the data base counted, a draft judged usable only within the header's limits, a refusal always
+/// told, and a draft without a whole round owning nothing once it is settled.
 inline std::string CheckTallymanDraftReader(std::string_view bytes) {
   const std::array<int, kPositionCount + 1> per_position = {0, 10, 5, 5, 5, 5, 5, 5, 20};
   auto draft = std::make_unique<DraftContents>();
   int picks_in_base = 0;
-  ForEachLine(bytes, [&](std::string_view line) {
-    line = line.substr(0, LineReader::kMaxLineLength);
+  ForEachDraftLine(bytes, [&](std::string_view line) {
     ReadDraftLine(*draft, line, per_position);
     if (draft->lines > 1) {
       const int entry = ParsePickLine(line).entry;
       if (entry >= 1 && entry <= kMaxRecordNumber) ++picks_in_base;
     }
+    return true;
   });
   const DraftHeader& header = draft->header;
   // A draft of more than 16 teams is read; its teams past the 16th are left

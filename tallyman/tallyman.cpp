@@ -98,10 +98,10 @@ void NoticeOnRow18(Ui& ui, const std::string& text) {
 
 DraftContents ReadDraft(Tallyman& tm, const std::string& file) {
   DraftContents draft;
-  LineReader lines = tm.ui.m.files.OpenLines(file);
-  for (std::string line; lines.Next(line);) {
+  ForEachDraftLine(tm.ui.m.files, file, [&](std::string_view line) {
     ReadDraftLine(draft, line, tm.positions.players_per_position);
-  }
+    return true;
+  });
   return draft;
 }
 

@@ -663,12 +663,19 @@ TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
   t.dir.Put("SHORT.90B", Draft(" 4F600000000000000000" + kOnePerPosition, Picks(1, 4 * 59)));
   t.dir.Put("LONG.90B", Draft(" 2F610000000000000000", Picks(1, 122)));
   t.dir.Put("NOTEAMS.90B", Draft("  F600000000000000000", Picks(1, 4)));
+  // A finished draft whose picks run on in its first line: read as a header
+  // alone, it would give reports without a player.
+  std::string run_on = Draft(kContestHeader, Picks(1, 16));
+  for (std::size_t at; (at = run_on.find("\r\n")) != run_on.size() - 2;)
+    run_on.replace(at, 2, "  ");
+  t.dir.Put("RUNON.90B", run_on);
   t.term.Press({kDown, kDown, kSpace});
   t.term.Type("\r");         // an empty name beeps
   t.term.Type("NOPE\r");     // no such draft
   t.term.Type("SHORT\r");    // 59 of 60 rounds
   t.term.Type("LONG\r");     // 61 rounds planned
   t.term.Type("NOTEAMS\r");  // no team count
+  t.term.Type("RUNON\r");    // damaged
   t.term.Press(kEsc);        // back to the league menu
   t.term.Press(kSpace);      // American League: no .90A draft
   t.term.Type("x");          // after the notice, the league menu again
@@ -676,7 +683,8 @@ TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
   HandOverRequest next = Run();
   EXPECT_EQ(next.program, "HOMEBASE");
   EXPECT_EQ(t.term.beeps(), 1);
-  EXPECT_TRUE(t.term.Seen(1, "JUNE    .90B    LONG    .90B    NOTEAMS .90B    SHORT   .90B"));
+  EXPECT_TRUE(t.term.Seen(
+      1, "JUNE    .90B    LONG    .90B    NOTEAMS .90B    RUNON   .90B    SHORT   .90B"));
   EXPECT_TRUE(
       t.term.Seen(24, "Enter a filename for this particular draft of 8 characters or less"));
   EXPECT_TRUE(
@@ -686,6 +694,7 @@ TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
            "This draft had only 59 rounds drafted out of 60 - please try again",
            "LONG.90B is not a draft of 1 to 60 rounds - please try again",
            "NOTEAMS.90B does not say how many teams it has - please try again",
+           "RUNON.90B is damaged (line 1 is no draft line) - please try again",
        }) {
     SCOPED_TRACE(notice);
     EXPECT_TRUE(t.term.Seen(18, notice));
@@ -698,6 +707,21 @@ TEST_F(TallymanTest, EveryRefusalAtTheDraftChoice) {
   // Nothing was written: the drafts are as they were.
   EXPECT_EQ(t.dir.Get("LONG.90B"), Draft(" 2F610000000000000000", Picks(1, 122)));
   EXPECT_EQ(t.dir.Get("NOTEAMS.90B"), Draft("  F600000000000000000", Picks(1, 4)));
+  EXPECT_EQ(t.dir.Get("RUNON.90B"), run_on);
+}
+
+TEST_F(TallymanTest, ADraftWhoseLinesEndInCrAloneIsReportedAsWithCrLf) {
+  std::string cr_only = Draft(kContestHeader, Picks(1, 16));
+  for (std::size_t at; (at = cr_only.find("\r\n")) != std::string::npos;) cr_only.erase(at + 1, 1);
+  t.dir.Put("CRONLY.90B", cr_only);
+  BothLeaguesAndDraft("JUNE");
+  RankByTotalPointsToFile("CRLF.TXT");
+  BothLeaguesAndDraft("CRONLY");
+  RankByTotalPointsToFile("CR.TXT");
+  EXPECT_TRUE(Shown(18, "A file with this name exists with 8 rounds drafted."));
+  const std::string report = t.dir.Get("CRLF.TXT");
+  EXPECT_NE(report.find("Outfield, Olly"), std::string::npos);
+  EXPECT_EQ(t.dir.Get("CR.TXT"), report);
 }
 
 TEST_F(TallymanTest, TheSetupFileHandedOverOrTyped) {

@@ -1,6 +1,8 @@
 #include "pickshop/gamedata/draft_file.h"
 
 #include "common/number_text.h"
+#include "platform/files.h"
+#include "platform/text_lines.h"
 
 namespace zolp {
 namespace {
@@ -10,7 +12,96 @@ std::string_view Part(std::string_view line, std::size_t first, std::size_t widt
   return line.substr(first, width);
 }
 
+bool BlankFrom(std::string_view line, std::size_t column) {
+  return line.size() <= column || line.find_first_not_of(' ', column) == std::string_view::npos;
+}
+
+// Cuts bytes fed in any pieces into draft file lines (the rule at the top of
+// draft_file.h) and hands them on until the receiver has had enough.
+class DraftLineSplitter {
+ public:
+  explicit DraftLineSplitter(const std::function<bool(std::string_view)>& each) : each_(each) {}
+
+  /// False once the receiver wants no more lines.
+  bool Feed(std::string_view bytes) {
+    for (char c : bytes) {
+      if (done_) return false;
+      if (mark_held_) {  // a Ctrl-Z that was not the last byte after all
+        mark_held_ = false;
+        Take(kEndOfFileMark);
+      }
+      if (c == kEndOfFileMark) {
+        mark_held_ = true;
+      } else {
+        Take(c);
+      }
+    }
+    return !done_;
+  }
+  /// The end of the file: a last line without a line end counts when it
+  /// holds anything; empty lines held back are dropped.
+  void Finish() {
+    if (!done_ && started_) EndLine();
+  }
+
+ private:
+  void Take(char c) {
+    if (c == '\n' && after_cr_) {  // the LF of a CR LF: the CR ended the line
+      after_cr_ = false;
+      return;
+    }
+    after_cr_ = c == '\r';
+    if (c == '\r' || c == '\n') {
+      EndLine();
+      return;
+    }
+    started_ = true;
+    if (line_.size() <= kMaxDraftLineLength) line_ += c;
+  }
+  void EndLine() {
+    if (line_.empty()) {
+      ++empty_held_;
+    } else {
+      for (; empty_held_ > 0 && !done_; --empty_held_) done_ = !each_({});
+      if (!done_) done_ = !each_(line_);
+    }
+    line_.clear();
+    started_ = false;
+  }
+
+  const std::function<bool(std::string_view)>& each_;
+  std::string line_;
+  bool started_ = false, after_cr_ = false, mark_held_ = false, done_ = false;
+  std::size_t empty_held_ = 0;
+};
+
 }  // namespace
+
+bool HeaderLineIsWhole(std::string_view line) {
+  return BlankFrom(line, 37);
+}
+
+bool PickLineIsWhole(std::string_view line) {
+  return BlankFrom(line, 31);
+}
+
+void ForEachDraftLine(std::string_view content, const std::function<bool(std::string_view)>& each) {
+  DraftLineSplitter splitter(each);
+  if (splitter.Feed(content)) splitter.Finish();
+}
+
+void ForEachDraftLine(FileSystem& files, std::string_view name,
+                      const std::function<bool(std::string_view)>& each) {
+  // Read as records of one chunk each: the last one is cut short.
+  constexpr std::size_t kChunk = 64 * 1024;
+  DraftLineSplitter splitter(each);
+  for (std::uint64_t n = 1;; ++n) {
+    const std::string chunk = files.ReadRecord(name, n, kChunk);
+    if (!splitter.Feed(chunk)) return;
+    if (chunk.size() < kChunk) break;
+  }
+  splitter.Finish();
+}
 
 DraftHeader NewDraftHeader(const PositionTable& positions) {
   DraftHeader header;

@@ -1,7 +1,13 @@
 // The draft file NAME.90B / NAME.90A / NAME.90N: one header line, then one
 // pick line per pick in the order the picks were made, every line ended by
-// CR LF. PICKSHOP writes it; HOMEBASE's submission diskette and TALLYMAN read
-// it.
+// CR LF. PICKSHOP writes it; HOMEBASE's submission diskette, TALLYMAN and
+// zolp-export read it.
+//
+// Every reader cuts a draft file into lines alike (ForEachDraftLine): CR LF
+// or LF end a line as in every text file of the suite, and so does a CR
+// alone, which an editor on another machine may write. Empty lines at the end
+// of the file are line ends and no more: they are not picks. A Ctrl-Z as the
+// very last byte is the DOS end-of-file mark and no part of the text.
 //
 // Header, 37 characters as PICKSHOP writes it:
 //   columns 1-2    number of teams, 2-16, right-aligned (" 2")
@@ -29,12 +35,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "pickshop/gamedata/position_table.h"
 
 namespace zolp {
+
+class FileSystem;
 
 inline constexpr int kMaxTeams = 16;
 inline constexpr int kContestRounds = 60;
@@ -85,6 +95,23 @@ std::string FormatPickLine(int entry, std::string_view name, std::string_view po
                            std::string_view team_code);
 /// Reads a pick line; a short line gives what is there.
 PickLine ParsePickLine(std::string_view line);
+
+/// A draft header and nothing more: nothing but blanks after column 37.
+bool HeaderLineIsWhole(std::string_view line);
+/// A pick line and nothing more: nothing but blanks after column 31.
+bool PickLineIsWhole(std::string_view line);
+
+/// Calls `each(line)` for the lines of a draft file's bytes, by the draft
+/// files' line rule (top of this file), until `each` returns false. A line
+/// longer than kMaxDraftLineLength keeps that many bytes and one more, so
+/// that it still reads as too long.
+void ForEachDraftLine(std::string_view content, const std::function<bool(std::string_view)>& each);
+/// The same for a draft file read through the file layer, in chunks, so that
+/// a big file named as a draft costs no more memory than a draft does.
+/// Missing file: 53.
+void ForEachDraftLine(FileSystem& files, std::string_view name,
+                      const std::function<bool(std::string_view)>& each);
+inline constexpr std::size_t kMaxDraftLineLength = 4096;
 
 /// Where pick k (from 1) falls in a draft of `teams` teams.
 struct PickPlace {
