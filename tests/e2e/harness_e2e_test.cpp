@@ -1,5 +1,6 @@
-// The harness itself: a test process that is killed leaves no tmux server
-// behind.
+// The harness itself: a draft that never reaches its stop fails within its
+// time limit, one that goes round in circles fails at once, and a test
+// process that is killed leaves no tmux server behind.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/e2e/draft_driver.h"
 #include "tests/e2e/tmux_session.h"
 
 namespace zolp::e2e {
@@ -26,6 +28,60 @@ TmuxSession::Options Options(const WorkDir& work, std::vector<std::string> comma
   options.command = std::move(command);
   options.work = &work;
   return options;
+}
+
+// Shell functions for a stand-in program: `show ROW TEXT` clears the screen
+// and writes the text on the row, `key` reads one byte of a key press into
+// k, in hexadecimal ("20" for Space); the program ends, as the suite's
+// programs do, when its terminal is gone.
+const std::string kScreens =
+    "stty raw -echo; "
+    "show() { printf '\\033[H\\033[2J\\033[%d;1H%s' \"$1\" \"$2\"; }; "
+    "key() { k=$(dd bs=1 count=1 2>/dev/null | od -An -tx1 | tr -d ' \\n'); "
+    "[ -n \"$k\" ] || exit 0; }; ";
+
+TEST(Harness, ADraftThatNeverReachesItsStopFailsFast) {
+  struct Case {
+    const char* name;
+    std::string program;
+    std::chrono::milliseconds time_limit;
+    std::string failure;
+  };
+  const std::vector<Case> cases = {
+      // The menu, the name, a notice, and the menu again: what a draft file
+      // that cannot be continued does.
+      {"round in circles",
+       kScreens + "while :; do "
+                  "  show 24 'Pick the League by moving the pointer'; "
+                  "  until key; [ $k = 20 ]; do :; done; "
+                  "  show 24 'Enter a filename for this draft'; "
+                  "  until key; [ $k = 0d ]; do :; done; "
+                  "  show 24 'Hit any key to continue'; key; "
+                  "done",
+       kPlayTimeout, "the draft came back to \"league\" before \"complete\""},
+      // A new screen every time, the end never.
+      {"endless computer picks",
+       kScreens + "n=1; while :; do "
+                  "  show 24 \"The computer picks number $n\"; "
+                  "  printf '\\033[25;1HHit a key to acknowledge'; key; n=$((n + 1)); "
+                  "done",
+       std::chrono::milliseconds(1000), "no \"complete\" within 1000 ms"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkDir work;
+    TmuxSession session(Options(work, {"/bin/sh", "-c", c.program}));
+    DraftDriver driver(session);
+    driver.time_limit = c.time_limit;
+    const auto start = Clock::now();
+    try {
+      driver.PlayUntil({"complete"});
+      ADD_FAILURE() << "the driver came back without its stop";
+    } catch (const HarnessError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.failure), std::string::npos) << e.what();
+    }
+    EXPECT_LT(Clock::now() - start, c.time_limit + kWaitTimeout);
+  }
 }
 
 // Whether the process has ended (a zombie has).
