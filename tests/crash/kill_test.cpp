@@ -135,6 +135,10 @@ TEST_P(KillTest, KilledAtRandomMomentsEveryFileIsOldOrNewAndTheNextRunWorks) {
     outcomes.killed += RunKilled(path(), t, std::chrono::microseconds(delay), nullptr);
     CheckAfterKill(path(), expected, t, outcomes);
   }
+  // The delays lie within the time a whole run takes, so most kills land
+  // while the run goes on (from half to all of them, on a busy machine as
+  // on an idle one); a kill after the end tests nothing.
+  EXPECT_GE(outcomes.killed, kKillsPerPath / 4) << "too few kills landed: " << outcomes.Text();
   std::cout << path().name << ": seed " << seed() << ", " << kKillsPerPath << " SIGKILLs within "
             << window_us << " us, " << outcomes.Text() << "\n";
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -76,13 +77,32 @@ class DraftDriver {
   /// turn is on the screen, the computer's once the next screen is.
   int written = 0;
 
+  /// How long one PlayUntil may take: a whole draft of 60 rounds takes a
+  /// few seconds. Well short of the test's TIMEOUT, so that a draft that
+  /// never reaches its stop fails with the screen it was on.
+  std::chrono::milliseconds time_limit{kPlayTimeout};
+
   /// Answers screens until one of `stops` comes (returned), or, when `steps`
   /// runs out first, sends the last answer without waiting ("" returned).
+  /// Throws HarnessError when the time limit runs out first, or when a
+  /// screen outside the turns of the draft comes a second time: the driver
+  /// would go round in circles (say, a draft file that cannot be continued
+  /// sends it from the menu back to the menu).
   std::string PlayUntil(const std::set<std::string>& stops, int steps = 1 << 30) {
+    const auto deadline = std::chrono::steady_clock::now() + time_limit;
+    std::set<std::string> seen;
     for (;;) {
       const Capture screen = Wait();
       const std::string kind = Base(KindOf(screen));
       if (stops.count(kind) != 0) return kind;
+      if (kOnce.count(kind) != 0 && !seen.insert(kind).second) {
+        throw HarnessError("the draft came back to \"" + kind + "\" before " + Named(stops) +
+                           "\nlast screen:\n" + screen.Show());
+      }
+      if (std::chrono::steady_clock::now() >= deadline) {
+        throw HarnessError("no " + Named(stops) + " within " + std::to_string(time_limit.count()) +
+                           " ms\nlast screen:\n" + screen.Show());
+      }
       Answer(screen);
       if (--steps == 0) return "";
       Moved(screen);
@@ -90,7 +110,17 @@ class DraftDriver {
   }
 
  private:
+  // The screens that come at most once on the way to any stop.
+  inline static const std::set<std::string> kOnce = {"homebase", "league", "name",   "continue",
+                                                     "quit",     "print",  "output", "complete"};
+
   static std::string Base(const std::string& kind) { return kind.substr(0, kind.find(' ')); }
+
+  static std::string Named(const std::set<std::string>& stops) {
+    std::string names;
+    for (const std::string& stop : stops) names += (names.empty() ? "\"" : " or \"") + stop + "\"";
+    return names;
+  }
 
   Capture Wait() {
     return s_.WaitUntil("a whole screen", [](const Capture& c) { return !KindOf(c).empty(); });

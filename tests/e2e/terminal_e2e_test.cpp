@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -120,11 +119,11 @@ const std::vector<ScreenCase>& Screens() {
   return screens;
 }
 
-// A program that is not built yet (PICKSHOP, for now) leaves its rows out.
+// Every program of the table is built with the tests: one that is missing
+// fails its rows rather than leave them out unseen.
 bool NotBuilt(const ScreenCase& screen) {
   if (fs::exists(ProgramPath(screen.program))) return false;
-  std::printf("[ SKIPPED  ] %s: %s is not built\n", screen.name,
-              ProgramPath(screen.program).c_str());
+  ADD_FAILURE() << screen.name << ": " << ProgramPath(screen.program) << " is not built";
   return true;
 }
 

@@ -90,6 +90,67 @@ bool Drain(int out_fd, int err_fd, std::string& out, std::string& err, Clock::ti
   return true;
 }
 
+// The environment of the tmux commands: this one without the variables
+// that would tie them to a tmux server the tests run in, in a UTF-8 locale.
+std::vector<std::string> TmuxEnvironment() {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    if (entry.starts_with("TMUX=") || entry.starts_with("LANG=") || entry.starts_with("LC_")) {
+      continue;
+    }
+    env.emplace_back(entry);
+  }
+  env.emplace_back("LANG=C.UTF-8");
+  env.emplace_back("LC_ALL=C.UTF-8");
+  return env;
+}
+
+std::vector<char*> Pointers(const std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (const auto& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Starts the watchdog of a tmux server and returns the end of a pipe that
+// only this process holds: once that end is closed, by the destructor or by
+// the kernel when this process dies however it dies (SIGKILL included), the
+// watchdog kills the server and removes its socket, whose path is the first
+// line sent down the pipe (tmux leaves it behind). The watchdog is a shell
+// left to run in the background by a shell that ends at once, so that it is
+// no longer in this process's tree: a kill of the test and its children
+// (ctest's at a timeout) does not reach it.
+int StartWatchdog(const std::string& socket) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) throw HarnessError("pipe: " + std::string(std::strerror(errno)));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fds[0], 3);
+  const std::vector<std::string> argv = {
+      "/bin/sh", "-c",
+      "(read -r socket <&3; cat <&3; \"$0\" -L \"$1\" kill-server; "
+      "[ -z \"$socket\" ] || rm -f \"$socket\") &",
+      ZOLP_TMUX_BINARY, socket};
+  const std::vector<std::string> env = TmuxEnvironment();
+  pid_t pid = 0;
+  const int spawned =
+      posix_spawn(&pid, "/bin/sh", &actions, nullptr, Pointers(argv).data(), Pointers(env).data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[0]);
+  if (spawned != 0) {
+    close(fds[1]);
+    throw HarnessError("cannot start the tmux server's watchdog: " +
+                       std::string(std::strerror(spawned)));
+  }
+  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  return fds[1];
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -237,12 +298,8 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const fs::path& c
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
   if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
 
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
+  std::vector<char*> args = Pointers(argv);
+  std::vector<char*> envp = Pointers(env);
 
   pid_t pid = 0;
   const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
@@ -256,13 +313,25 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const fs::path& c
   }
 
   CommandResult result;
-  const bool finished =
-      Drain(out_pipe[0], err_pipe[0], result.out, result.err, Clock::now() + kWaitTimeout);
+  const auto deadline = Clock::now() + kWaitTimeout;
+  bool finished = Drain(out_pipe[0], err_pipe[0], result.out, result.err, deadline);
   close(out_pipe[0]);
   close(err_pipe[0]);
-  if (!finished) kill(pid, SIGKILL);
+  // A program may close its output and still run: the deadline holds for
+  // its end too.
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  pid_t ended = 0;
+  while (finished && (ended = waitpid(pid, &status, WNOHANG)) == 0) {
+    if (Clock::now() >= deadline) {
+      finished = false;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  if (ended <= 0) {
+    kill(pid, SIGKILL);
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
   }
   if (!finished) {
     throw HarnessError(argv[0] + " did not end within 10 s; output so far:\n" + result.out +
@@ -296,6 +365,7 @@ TmuxSession::TmuxSession(const Options& options) {
   run += "/bin/sh -c 'echo $$" + written(pid_file_) +
          "; exec \"$0\" \"$@\"' \"$0\" \"$@\"; echo $?" + written(status_file_);
   if (!options.after.empty()) run += "; " + options.after;
+  watchdog_ = StartWatchdog(socket_);
   // The pane must stay once the program ends, and that has to be set before
   // the program starts: it may end at once.
   std::vector<std::string> args = {"-f", "/dev/null", "start-server"};
@@ -311,7 +381,18 @@ TmuxSession::TmuxSession(const Options& options) {
   for (const auto& e : options.extra_env) args.push_back(e);
   args.insert(args.end(), {"/bin/sh", "-c", run});
   for (const auto& a : options.command) args.push_back(a);
-  Tmux(args);
+  try {
+    Tmux(args);
+    socket_path_ = Display("#{socket_path}");
+  } catch (const HarnessError&) {
+    close(watchdog_);  // no destructor: the watchdog kills whatever started
+    throw;
+  }
+  const std::string line = socket_path_ + "\n";
+  if (write(watchdog_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+    close(watchdog_);
+    throw HarnessError("cannot tell the tmux server's watchdog its socket");
+  }
 }
 
 TmuxSession::~TmuxSession() {
@@ -320,24 +401,17 @@ TmuxSession::~TmuxSession() {
   } catch (const HarnessError&) {
     // Already gone.
   }
+  std::error_code ec;
+  if (!socket_path_.empty()) fs::remove(socket_path_, ec);
+  close(watchdog_);  // its kill-server then finds nothing left
 }
 
 std::string TmuxSession::Tmux(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {ZOLP_TMUX_BINARY, "-L", socket_};
   argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    const std::string_view entry(*e);
-    if (entry.starts_with("TMUX=") || entry.starts_with("LANG=") || entry.starts_with("LC_")) {
-      continue;
-    }
-    env.emplace_back(entry);
-  }
-  env.emplace_back("LANG=C.UTF-8");
-  env.emplace_back("LC_ALL=C.UTF-8");
   CommandResult result;
   try {
-    result = RunCommand(argv, {}, env);
+    result = RunCommand(argv, {}, TmuxEnvironment());
   } catch (const HarnessError& e) {
     throw HarnessError(std::string(e.what()) + "\n(tmux is needed; ./run-tests installs it)");
   }

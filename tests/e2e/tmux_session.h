@@ -4,7 +4,10 @@
 // Every wait polls the screen until what it waits for is there or a timeout
 // runs out; there are no fixed sleeps. A wait that times out throws
 // HarnessError with the last screen, which fails the running test; the
-// destructors then kill the tmux server and clean up.
+// destructors then kill the tmux server and clean up. A test process that
+// dies without its destructors (ctest kills a test past its TIMEOUT with
+// SIGKILL) takes its tmux servers with it: each server has a watchdog that
+// kills it once the test process is gone.
 #pragma once
 
 #include <sys/types.h>
@@ -25,6 +28,10 @@ struct HarnessError : std::runtime_error {
 
 /// How long a wait may take before the test fails.
 inline constexpr std::chrono::milliseconds kWaitTimeout{10'000};
+/// How long a run of many screens may take (a draft played to its end):
+/// half the TIMEOUT ctest gives each test, so that the test fails with its
+/// own message and its destructors run.
+inline constexpr std::chrono::milliseconds kPlayTimeout{ZOLP_E2E_TEST_TIMEOUT * 1000 / 2};
 
 /// The text screen as tmux shows it: rows 1-25, trailing blanks cut.
 struct Capture {
@@ -171,6 +178,8 @@ class TmuxSession {
   std::string ExitStatus();
 
   std::string socket_;
+  std::string socket_path_;
+  int watchdog_ = -1;  ///< closing it makes the watchdog kill the server
   std::filesystem::path status_file_;
   std::filesystem::path pid_file_;
 };
