@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "pickshop/gamedata/draft_file.h"
@@ -944,6 +945,44 @@ TEST_F(TallymanTest, PagesOfARankingInAFile) {
     }
   }
   EXPECT_EQ(players, 120);
+}
+
+TEST_F(TallymanTest, AReportIsNeverWrittenOverTheSuiteFilesNorOverAFileWhenEscapeIsPressed) {
+  t.dir.Put("JUNE.FZB", CrLf({"Ann", "Bob"}));
+  t.dir.Put("OLD.RPT", "an old report\r\n");
+  std::map<std::string, std::string> before;
+  for (const auto& f : std::filesystem::directory_iterator(t.dir.path())) {
+    before[f.path().filename().string()] = t.dir.Get(f.path().filename().string());
+  }
+  BothLeaguesAndDraft();
+  struct Row {
+    const char* name;
+    const char* typed;  // at the output question of the bid list
+  } rows[] = {
+      {"the data base", "fmaster.s90\r\x1b"},
+      {"the draft reported on", "fJune.90b\r\x1b"},
+      {"its owner names", "fjune.fzb\r\x1b"},
+      {"the setup file", "fMYPOOL.CRL\r\x1b"},
+      {"an old report, Escape at the overwrite question", "fOLD.RPT\r\x1b"},
+  };
+  for (const Row& row : rows) {
+    Item(3);
+    t.term.Type(row.typed);
+    t.term.Press(kEsc);  // at the output question asked again: back to the menu
+  }
+  t.term.Press(kEsc);
+  EXPECT_EQ(Run().program, "HOMEBASE");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string typed =
+        std::string(row.typed).substr(1, std::string(row.typed).find('\r') - 1);
+    EXPECT_EQ(Shown(22, "*****" + typed + " IS ONE OF THE SUITE'S OWN FILES"), typed != "OLD.RPT");
+  }
+  std::map<std::string, std::string> after;
+  for (const auto& f : std::filesystem::directory_iterator(t.dir.path())) {
+    after[f.path().filename().string()] = t.dir.Get(f.path().filename().string());
+  }
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(TallymanTest, ScreenPausesOfTheTeamReport) {
