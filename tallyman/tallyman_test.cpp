@@ -481,6 +481,29 @@ TEST_F(TallymanTest, TeamScoresOfThreeTeamsWithOwnerNames) {
                   kSeparator}));
 }
 
+TEST_F(TallymanTest, ControlCharactersOfOwnerNamesAreBlanksInAFileAndOnThePrinter) {
+  t.dir.Put("MASTER.S90", Master({{"Deep, Drive", 8, {}, 100, 1, 0},
+                                  {"Warning, Track", 8, {}, 200, 1, 0},
+                                  {"Can, O", 8, {}, 300, 1, 0}}));
+  t.dir.Put("TRIO.90B", Draft(" 3S 1111111111111111 0 0 0 0 0 0 0 1", {1, 2, 3}));
+  t.dir.Put("TRIO.FZB", CrLf({std::string("Tab\tNul\0Esc\x1b[\0", 14), "Del\x7f\x84z", "\f"}));
+  BothLeaguesAndDraft("TRIO");
+  Item(1);
+  t.term.Type("n");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  Item(1);
+  t.term.Type("n");
+  t.term.Type("p");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  const std::string names = Cols({L(4, "Tab Nul Esc ["), L(28, "Del \x84z"), L(52, " ")});
+  const std::string report = t.dir.Get("TEAMS.TXT");
+  EXPECT_NE(report.find("\r\n" + names + "\r\n"), std::string::npos) << report;
+  EXPECT_EQ(t.printer.output, report + "\f\r\n");
+}
+
 TEST_F(TallymanTest, TeamScoresBeforeAnyPointsShowNamesOnly) {
   t.dir.Put("MASTER.S90",
             Master({{"Nobody, Yet", 1, {}, 0, 1, 0}, {"Rookie, Ray", 8, {}, 0, 1, 0}}));
