@@ -1008,6 +1008,58 @@ TEST_F(TallymanTest, AReportIsNeverWrittenOverTheSuiteFilesNorOverAFileWhenEscap
   EXPECT_EQ(after, before);
 }
 
+TEST_F(TallymanTest, APositionThatFitsOnAPageOfARankingStartsOnAFreshOne) {
+  // Page 1: a header of 5 counted lines, the starting pitchers' heading (2),
+  // their lines and an empty line; the relief pitchers follow when the page
+  // holds them up to its 59th counted line, or start the next page.
+  struct Row {
+    const char* name;
+    int relievers;
+    int page;  // of the relief pitchers' heading
+  } rows[] = {{"up to line 60: a fresh page", 22, 2}, {"up to line 59: the same page", 21, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    constexpr int kStarters = 30;
+    const int rounds = kStarters + row.relievers;
+    std::vector<std::string> names;  // the players' names point into these
+    for (int k = 1; k <= rounds; ++k) {
+      names.push_back((k <= kStarters ? "Starter, " : "Reliever, ") + std::to_string(100 + k));
+    }
+    std::vector<Player> players;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      players.push_back({names[k].c_str(), k < kStarters ? 1 : 2, {}, 10, 1, 0});
+    }
+    testing::BasicTestMachine<FrameTerminal> run;
+    for (const char* file : {"MYPOOL.CRL", "BASEBALL.TEM"}) run.dir.Put(file, t.dir.Get(file));
+    run.dir.Put("MASTER.S90", Master(players));
+    run.dir.Put("LONG.90B", Draft(" 1F" + std::to_string(rounds) + "0111111111111111" +
+                                      std::to_string(kStarters) + std::to_string(row.relievers) +
+                                      " 0 0 0 0 0 0",
+                                  Picks(1, rounds)));
+    run.term.Press({kDown, kDown, kSpace});
+    run.term.Type("LONG\r");
+    run.term.Press({kDown, kSpace, kSpace});  // the ranking by total points
+    run.term.Type("fRANK.TXT\r");
+    run.term.Type("x");
+    run.term.Press(kEsc);
+    RunTallyman(run.m, "MYPOOL.CRL");
+    EXPECT_EQ(run.term.pending(), 0u);
+
+    int page = 1, heading_page = 0;
+    std::map<int, int> relievers_on_page;
+    std::istringstream in(run.dir.Get("RANK.TXT"));
+    for (std::string line; std::getline(in, line);) {
+      if (line == "\f\r") ++page;
+      if (line.starts_with("RANK  Relief Pitcher") && heading_page == 0) heading_page = page;
+      if (line.find("Reliever,") == 6) ++relievers_on_page[page];
+    }
+    EXPECT_EQ(heading_page, row.page);
+    if (row.page == 2) {
+      EXPECT_EQ(relievers_on_page, (std::map<int, int>{{2, row.relievers}})) << "not split";
+    }
+  }
+}
+
 TEST_F(TallymanTest, ScreenPausesOfTheTeamReport) {
   BothLeaguesAndDraft();
   Item(1);
