@@ -26,12 +26,12 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-/// A DOS name in capitals without its drive ("X:" or "X:\") and without the
-/// point that ends "NAME.", which is NAME.
+/// The file's own name in capitals, without a drive ("X:", "X:\") or any
+/// folder before it ("./MASTER.S90", which is no DOS name, is still the data
+/// base), and without the point that ends "NAME.", which is NAME.
 std::string BareName(std::string_view name) {
-  if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
-    name.remove_prefix(2);
-    if (name.starts_with('\\')) name.remove_prefix(1);
+  if (const std::size_t cut = name.find_last_of(":\\/"); cut != std::string_view::npos) {
+    name.remove_prefix(cut + 1);
   }
   if (name.ends_with('.')) name.remove_suffix(1);
   return Upper(name);

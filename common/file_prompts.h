@@ -20,8 +20,8 @@ namespace zolp {
 /// suite's own (the player data base, the team file, the help files, the
 /// colour file, the serial number file and every setup file *.CRL) or one of
 /// ui.output.own_files. Names compare without regard to case and whatever
-/// drive they are given on; a name that stands for the same file on disk as
-/// one of them (a drive mapped to this directory, a link) is refused too.
+/// drive or folder they are given in; a name that stands for the same file
+/// on disk as one of them (a link to it) is refused too.
 [[nodiscard]] bool IsSuiteFile(const Ui& ui, std::string_view name);
 
 /// Asks before an existing, non-empty file is overwritten and lets the user

@@ -79,6 +79,7 @@ TEST_F(PromptTest, TheSuiteOwnFilesAreNeverTakenForAReport) {
       {"the data base, in any case", "master.s90"},
       {"the data base on a drive mapped to this folder", "B:MASTER.S90"},
       {"the data base as NAME.", "Master.S90."},
+      {"the data base in a folder", "./MASTER.S90"},
       {"the data base through a link", "LINK.RPT"},
       {"the team file", "baseball.tem"},
       {"a help file", "KVX.HLP"},
