@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
 #include "common/colours.h"
 #include "common/field.h"
@@ -35,16 +33,6 @@ std::string BareName(std::string_view name) {
   }
   if (name.ends_with('.')) name.remove_suffix(1);
   return Upper(name);
-}
-
-/// Whether two names stand for one file that is there on disk.
-bool SameFileOnDisk(const FileSystem& files, std::string_view a, std::string_view b) {
-  try {
-    std::error_code ec;
-    return std::filesystem::equivalent(files.Resolve(a), files.Resolve(b), ec) && !ec;
-  } catch (const DosError&) {
-    return false;  // an illegal name or a drive that is not ready: no file there
-  }
 }
 
 std::string ListedName(const std::string& name) {
@@ -84,9 +72,7 @@ bool ProbeFile(Ui& ui, const std::string& name, bool quiet) {
 bool IsSuiteFile(const Ui& ui, std::string_view name) {
   const std::string bare = BareName(name);
   if (bare.ends_with(kSetupFileExtension)) return true;
-  auto is = [&](std::string_view own) {
-    return bare == BareName(own) || SameFileOnDisk(ui.m.files, name, own);
-  };
+  auto is = [&](std::string_view own) { return bare == BareName(own); };
   return std::any_of(kSuiteFiles.begin(), kSuiteFiles.end(), is) ||
          std::any_of(ui.output.own_files.begin(), ui.output.own_files.end(), is);
 }

@@ -69,7 +69,6 @@ TEST_F(PromptTest, TheSuiteOwnFilesAreNeverTakenForAReport) {
                            "SERIALNU.MBR", "MYPOOL.CRL", "CON.90A", "OLD.RPT"}) {
     t.dir.Put(name, "kept\r\n");
   }
-  std::filesystem::create_symlink("MASTER.S90", t.dir.path() / "LINK.RPT");
   t.env["ZOLP_DRIVE_B"] = t.dir.path().string();
   ui.output.own_files = {"CON.90A"};
   struct Row {
@@ -80,7 +79,6 @@ TEST_F(PromptTest, TheSuiteOwnFilesAreNeverTakenForAReport) {
       {"the data base on a drive mapped to this folder", "B:MASTER.S90"},
       {"the data base as NAME.", "Master.S90."},
       {"the data base in a folder", "./MASTER.S90"},
-      {"the data base through a link", "LINK.RPT"},
       {"the team file", "baseball.tem"},
       {"a help file", "KVX.HLP"},
       {"the other help file", "kvxdraft.hlp"},
