@@ -1,17 +1,42 @@
 #include "common/file_prompts.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
+#include "common/colours.h"
 #include "common/field.h"
 #include "common/messages.h"
 
 namespace zolp {
 namespace {
 
-std::string ListedName(const std::string& name) {
-  std::string upper = name;
+/// The suite's own files by name, which no report may replace: the player
+/// data base, the team file, the help files, the colour file and the serial
+/// number file of the submission diskette. Setup files go by their extension.
+constexpr std::array<std::string_view, 6> kSuiteFiles = {
+    "MASTER.S90", "BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP", kColourFile, "SERIALNU.MBR"};
+constexpr std::string_view kSetupFileExtension = ".CRL";
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+/// The file's own name in capitals, without a drive ("X:", "X:\") or any
+/// folder before it ("./MASTER.S90", which is no DOS name, is still the data
+/// base), and without the point that ends "NAME.", which is NAME.
+std::string BareName(std::string_view name) {
+  if (const std::size_t cut = name.find_last_of(":\\/"); cut != std::string_view::npos) {
+    name.remove_prefix(cut + 1);
+  }
+  if (name.ends_with('.')) name.remove_suffix(1);
+  return Upper(name);
+}
+
+std::string ListedName(const std::string& name) {
+  std::string upper = Upper(name);
   std::size_t dot = upper.rfind('.');
   if (dot == std::string::npos || dot == 0) return upper;
   std::string base = upper.substr(0, dot);
@@ -44,24 +69,39 @@ bool ProbeFile(Ui& ui, const std::string& name, bool quiet) {
   }
 }
 
+bool IsSuiteFile(const Ui& ui, std::string_view name) {
+  const std::string bare = BareName(name);
+  if (bare.ends_with(kSetupFileExtension)) return true;
+  auto is = [&](std::string_view own) { return bare == BareName(own); };
+  return std::any_of(kSuiteFiles.begin(), kSuiteFiles.end(), is) ||
+         std::any_of(ui.output.own_files.begin(), ui.output.own_files.end(), is);
+}
+
 std::optional<std::string> ConfirmOverwrite(Ui& ui, std::string name) {
   for (;;) {
-    bool not_a_file = false;
-    try {
-      if (!ui.m.files.FirstLine(name)) return name;
-    } catch (const DosError& e) {
-      if (e.number == dos::kFileNotFound) return name;
-      if (e.number != dos::kNotAFile) throw;
-      not_a_file = true;
+    // Set when nothing may be written under this name: the notice tells why,
+    // and the user is asked for another name straight away.
+    std::string refusal;
+    if (IsSuiteFile(ui, name)) {
+      refusal = "*****" + name + " IS ONE OF THE SUITE'S OWN FILES";
+    } else {
+      try {
+        if (!ui.m.files.FirstLine(name)) return name;
+      } catch (const DosError& e) {
+        if (e.number == dos::kFileNotFound) return name;
+        if (e.number != dos::kNotAFile) throw;
+        refusal = "*****" + name + " IS A FOLDER OR A DEVICE, NOT A FILE";
+      }
     }
     ui.m.Beep();
     if (ui.message_row < 1 || ui.message_row > kRows) ui.message_row = 24;
-    if (not_a_file) {
-      // Nothing can be written there: straight to the question for another name.
-      PrintAt(ui, 22, 1, "*****" + name + " IS A FOLDER OR A DEVICE, NOT A FILE");
+    if (!refusal.empty()) {
+      PrintAt(ui, 22, 1, refusal);
     } else {
       ShowPrompt(ui, "FILE " + name + " ALREADY EXISTS - OK TO OVERWRITE (Y/N)?");
       Key k = WaitKey(ui);
+      // Escape backs out: the file is kept and no other name is asked for.
+      if (ui.result.esc) return std::nullopt;
       if (k.ch != 'N' && k.ch != 'n') return name;
     }
     const std::string ask = "Please enter the new filename ";
@@ -71,7 +111,7 @@ std::optional<std::string> ConfirmOverwrite(Ui& ui, std::string name) {
     std::string buffer(20, ' ');
     EditField(ui, buffer);
     auto [typed, length] = TrimField(buffer);
-    if (not_a_file) ClearScreenRow(ui, 22);
+    if (!refusal.empty()) ClearScreenRow(ui, 22);
     if (ui.result.esc || length == 0) return std::nullopt;
     name = typed;
   }

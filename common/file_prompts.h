@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ui.h"
@@ -15,9 +16,19 @@ namespace zolp {
 /// to the general error handler.
 [[nodiscard]] bool ProbeFile(Ui& ui, const std::string& name, bool quiet);
 
+/// Whether `name` is one of the files a report may never replace: the
+/// suite's own (the player data base, the team file, the help files, the
+/// colour file, the serial number file and every setup file *.CRL) or one of
+/// ui.output.own_files. Names compare by the file's own name, without regard
+/// to case and whatever drive or folder it is given in: B:MASTER.S90 is
+/// refused wherever drive B: leads.
+[[nodiscard]] bool IsSuiteFile(const Ui& ui, std::string_view name);
+
 /// Asks before an existing, non-empty file is overwritten and lets the user
-/// type another name. Returns the name to write (the one given or the one
-/// typed), or nothing when the user gave up.
+/// type another name: N asks for it, Escape gives up. One of the suite's own
+/// files (IsSuiteFile) is never taken: a notice on row 22 says so and the
+/// other name is asked for. Returns the name to write (the one given or the
+/// one typed), or nothing when the user gave up.
 [[nodiscard]] std::optional<std::string> ConfirmOverwrite(Ui& ui, std::string name);
 
 /// With `asking` on, asks for a pattern first and lists it from row 1 of a

@@ -46,18 +46,69 @@ TEST_F(PromptTest, LoudProbeSendsOtherFailuresOn) {
   EXPECT_FALSE(ProbeFile(ui, "FULL.TXT", true));
 }
 
-TEST_F(PromptTest, OverwriteAsksOnlyForAFileWithContent) {
+TEST_F(PromptTest, OverwriteAsksOnlyForAFileWithContentAndEscapeKeepsIt) {
   t.dir.Put("EMPTY.RPT", "");
   // No key needed: an empty file is simply overwritten.
   EXPECT_EQ(ConfirmOverwrite(ui, "EMPTY.RPT"), "EMPTY.RPT");
   t.dir.Put("OLD.RPT", "report\r\n");
-  for (char answer : {'Y', '\r', '\x1b'}) {
+  for (char answer : {'Y', '\r', 'x'}) {
     SCOPED_TRACE(answer);
     t.term.Press(key::Char(answer));
     EXPECT_EQ(ConfirmOverwrite(ui, "OLD.RPT"), "OLD.RPT");
   }
   EXPECT_NE(t.term.Row(24).find("FILE OLD.RPT ALREADY EXISTS - OK TO OVERWRITE (Y/N)?"),
             std::string::npos);
+  // Escape backs out: no, and no other name either.
+  t.term.Press(key::Char('\x1b'));
+  EXPECT_EQ(ConfirmOverwrite(ui, "OLD.RPT"), std::nullopt);
+  EXPECT_EQ(t.term.pending(), 0u);
+}
+
+TEST_F(PromptTest, TheSuiteOwnFilesAreNeverTakenForAReport) {
+  for (const char* name : {"MASTER.S90", "BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP", "COLORS.QPM",
+                           "SERIALNU.MBR", "MYPOOL.CRL", "CON.90A", "OLD.RPT"}) {
+    t.dir.Put(name, "kept\r\n");
+  }
+  t.env["ZOLP_DRIVE_B"] = t.dir.path().string();
+  ui.output.own_files = {"CON.90A"};
+  struct Row {
+    const char* name;
+    const char* typed;
+  } refused[] = {
+      {"the data base, in any case", "master.s90"},
+      {"the data base on a drive mapped to this folder", "B:MASTER.S90"},
+      {"the data base as NAME.", "Master.S90."},
+      {"the data base in a folder", "./MASTER.S90"},
+      {"the team file", "baseball.tem"},
+      {"a help file", "KVX.HLP"},
+      {"the other help file", "kvxdraft.hlp"},
+      {"the colour file", "colors.qpm"},
+      {"the serial number file", "SERIALNU.MBR"},
+      {"a setup file", "mypool.crl"},
+      {"a setup file not written yet", "NEW.CRL"},
+      {"the open draft, given by the program", "con.90a"},
+  };
+  for (const Row& row : refused) {
+    SCOPED_TRACE(row.name);
+    t.m.screen.Clear();
+    t.term.Type("NEW.RPT\r");
+    EXPECT_EQ(ConfirmOverwrite(ui, row.typed), "NEW.RPT");
+    EXPECT_TRUE(
+        t.term.Seen(22, "*****" + std::string(row.typed) + " IS ONE OF THE SUITE'S OWN FILES"));
+    EXPECT_FALSE(t.term.Seen(24, "OK TO OVERWRITE")) << "refused before any question";
+    EXPECT_TRUE(t.term.Seen(24, "Please enter the new filename"));
+    EXPECT_EQ(t.Text(22), "") << "the notice goes once the new name is typed";
+    t.term.Type("\x1b");
+    EXPECT_EQ(ConfirmOverwrite(ui, row.typed), std::nullopt);
+  }
+  EXPECT_EQ(t.term.beeps(), 2 * static_cast<int>(std::size(refused)));
+  // Another draft and an old report are the user's to replace.
+  t.dir.Put("JUNE.90A", "kept\r\n");
+  for (const char* name : {"JUNE.90A", "OLD.RPT"}) {
+    SCOPED_TRACE(name);
+    t.term.Type("y");
+    EXPECT_EQ(ConfirmOverwrite(ui, name), name);
+  }
 }
 
 TEST_F(PromptTest, OverwriteNeverTakesAFileThatCannotBeReadForANewOne) {

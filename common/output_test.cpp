@@ -56,5 +56,15 @@ TEST_F(OutputTest, AnExistingFileAsksToOverwriteAndNoThenEscapeAsksAgain) {
   EXPECT_EQ(t.term.beeps(), 1);
 }
 
+TEST_F(OutputTest, EscapeAtTheOverwriteQuestionAndASuiteFileAskAgain) {
+  t.dir.Put("OLD.RPT", "report\r\n");
+  t.dir.Put("MASTER.S90", "players\r\n");
+  t.term.Type("fOLD.RPT\r\x1b");          // Escape: the output question again
+  t.term.Type("fmaster.s90\r\x1b");       // refused; Escape at the other name
+  t.term.Type("fmaster.s90\rNEW.RPT\r");  // refused; another name taken
+  EXPECT_EQ(ChooseOutput(ui), OutputTarget::File("NEW.RPT"));
+  EXPECT_EQ(t.term.pending(), 0u);
+}
+
 }  // namespace
 }  // namespace zolp

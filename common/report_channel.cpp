@@ -1,8 +1,25 @@
 #include "common/report_channel.h"
 
+#include <algorithm>
+
 #include "common/messages.h"
 
 namespace zolp {
+namespace {
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
+}
+
+/// Report text for the printer or a file: each control byte a blank.
+std::string PlainText(std::string_view text) {
+  std::string plain(text);
+  std::replace_if(plain.begin(), plain.end(), IsControl, ' ');
+  return plain;
+}
+
+}  // namespace
 
 bool ShowPrinterFault(Ui& ui, std::string_view detail) {
   Screen& s = ui.m.screen;
@@ -53,8 +70,8 @@ void ReportChannel::Write(std::string_view text) {
       ui_.m.screen.SetAttr(kNormal);
       ui_.m.screen.Print(text);
       break;
-    case OutputKind::kPrinter: Send(text); break;
-    case OutputKind::kFile: file_content_.append(text); break;
+    case OutputKind::kPrinter: Send(PlainText(text)); break;
+    case OutputKind::kFile: file_content_.append(PlainText(text)); break;
   }
 }
 
@@ -75,7 +92,11 @@ void ReportChannel::Raw(std::string_view bytes) {
 }
 
 void ReportChannel::FormFeed() {
-  if (target_.kind != OutputKind::kScreen) Line("\f");
+  switch (target_.kind) {
+    case OutputKind::kScreen: break;
+    case OutputKind::kPrinter: Send("\f\r\n"); break;
+    case OutputKind::kFile: file_content_.append("\f\r\n"); break;
+  }
 }
 
 bool ReportChannel::End() {

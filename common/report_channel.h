@@ -11,6 +11,13 @@
 //     file at once, so the file is the old report or the new one, never half
 //     of one. A failure there goes on to the general error handler.
 //
+// Report text reaches the printer and a file as plain text: a control byte
+// in it (a TAB, a NUL or an escape sequence in a name the user typed into one
+// of his files) goes out as a blank, so that it can neither shift a report's
+// columns nor be taken by the printer as a command; the screen shows such a
+// byte as its glyph. Only the channel's own line ends and form feeds, and
+// Raw's bytes to the printer, are control bytes.
+//
 // Pages, pauses and headings are the callers' own: each report knows where
 // its pages break.
 #pragma once
@@ -29,7 +36,8 @@ class ReportChannel {
   ReportChannel(const ReportChannel&) = delete;
   ReportChannel& operator=(const ReportChannel&) = delete;
 
-  /// Puts out text without ending the line.
+  /// Puts out text without ending the line (control bytes as blanks, but
+  /// on the screen).
   void Write(std::string_view text);
   /// Ends the line.
   void EndLine();

@@ -53,6 +53,34 @@ TEST(ReportChannelTest, EachTargetGetsTheSameLines) {
   }
 }
 
+TEST(ReportChannelTest, ControlBytesInTheTextAreBlanksOnThePrinterAndInAFile) {
+  testing::TestMachine t;
+  Ui ui(t.m);
+  // A TAB, a NUL, an escape sequence and a DEL, as an owner-name file can
+  // hold them; bytes above 127 are letters of the code page.
+  const std::string text = std::string("Ann\tB\0b\x1b[2J\x7f\x81", 13);
+  const std::string bytes = "Ann B b [2J \x81\r\n\f\r\n";
+  auto write = [&](ReportChannel& out) {
+    out.Line(text);
+    out.FormFeed();
+    return out.End();
+  };
+  {
+    ReportChannel out(ui, OutputTarget::Printer());
+    EXPECT_TRUE(write(out));
+    EXPECT_EQ(t.printer.output, bytes);
+  }
+  {
+    ReportChannel out(ui, OutputTarget::File("NAMES.RPT"));
+    EXPECT_TRUE(write(out));
+    EXPECT_EQ(t.dir.Get("NAMES.RPT"), bytes);
+  }
+  t.m.screen.Locate(1, 1);
+  ReportChannel out(ui, OutputTarget::Screen());
+  EXPECT_TRUE(write(out));
+  EXPECT_EQ(t.m.screen.RowBytes(1).substr(0, 13), text) << "the screen shows glyphs";
+}
+
 TEST(ReportChannelTest, APrinterJobLeftByAnErrorIsGivenUpNotPrinted) {
   testing::TestMachine t;
   Ui ui(t.m);

@@ -90,9 +90,13 @@ struct Ui {
     std::string pattern;
   } listing;
 
-  /// Output direction: the target of the last successful choice.
+  /// Output direction: the target of the last successful choice, and the
+  /// files of this run that no report may replace besides the suite's fixed
+  /// ones (the draft being played or reported on), set by the program once
+  /// it knows them.
   struct Output {
     std::string last_target;
+    std::vector<std::string> own_files;
   } output;
 
   ColourTable colours{0, 7, 7, 7, 7, 7, 7, 7};

@@ -316,6 +316,8 @@ void WritePick(Pickshop& ps, int entry) {
 HandOverRequest RunDraft(Pickshop& ps) {
   Ui& ui = ps.ui;
   DraftState& draft = ps.draft;
+  // Every pick goes to the draft file: no review may be written over it.
+  ui.output.own_files = {ps.draft_file};
   ui.m.screen.Clear();
   ui.message_row = 24;
   const bool keyboard = !AllComputerDraft(draft.header);

@@ -679,6 +679,36 @@ TEST(PickshopTest, StartingAnewKeepsTheOldDraftWholeInOneOfTwoFilesWhateverFails
   EXPECT_GE(kept_aside, 1) << "a fault at the fresh header, after the backup";
 }
 
+TEST(PickshopTest, AReviewIsNeverWrittenOverTheDraftOrTheDataBase) {
+  struct Row {
+    const char* name;
+    const char* typed;  // after F4, up to the way back to the draft
+    const char* notice;
+  } rows[] = {
+      {"the draft being played", "fcon.90b\r\x1b\x1b",
+       "*****con.90b IS ONE OF THE SUITE'S OWN FILES"},
+      {"the data base", "fMaster.S90\r\x1b\x1b", "*****Master.S90 IS ONE OF THE SUITE'S OWN FILES"},
+      {"an old report, Escape at the overwrite question", "fOLD.RPT\r\x1b\x1b",
+       "FILE OLD.RPT ALREADY EXISTS - OK TO OVERWRITE (Y/N)?"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<Key> keys{key::Ext(key::F(4))};
+    for (const char* c = row.typed; *c != '\0'; ++c) keys.push_back(key::Char(*c));
+    Machine_ t;
+    Install(t, {.names = {"CON"}, .quit_at_round = 2, .forced = {keys}});
+    t.dir.Put("OLD.RPT", "old\r\n");
+    EXPECT_EQ(Play(t).program, "HOMEBASE");
+    EXPECT_TRUE(t.term.Seen(row.notice[0] == '*' ? 22 : 24, row.notice));
+    const std::vector<std::string> draft = Lines(t.dir.Get("CON.90B"));
+    ASSERT_EQ(draft.size(), 3u);
+    EXPECT_EQ(draft[0], kContestHeader);
+    CheckPicks(draft);
+    EXPECT_EQ(t.dir.Get("MASTER.S90"), Delivered("MASTER.S90"));
+    EXPECT_EQ(t.dir.Get("OLD.RPT"), "old\r\n");
+  }
+}
+
 TEST(PickshopTest, HomebaseHandsOverAndGetsTheSetupNameBack) {
   Machine_ t;
   Install(t, {.quit_at_round = 2});

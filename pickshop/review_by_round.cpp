@@ -11,7 +11,8 @@
 //
 // On the screen an empty line and "Review of picks up through round N" come
 // first, and the review stops every 22 lines for a key. The printer gets a
-// form feed at the end.
+// form feed at the end; after a printer fault and a key at its notice the
+// review is printed again from the start.
 #include <algorithm>
 
 #include "common/line_template.h"
@@ -59,13 +60,9 @@ void PrinterWarnings(Ui& ui, int last_round) {
   WaitKey(ui);
 }
 
-}  // namespace
-
-void ReviewByRound(Ui& ui, const DraftState& draft, const std::string& user_team_name,
-                   const OutputTarget& target, int last_round) {
-  last_round = std::clamp(last_round, 0, kMaxRounds);
-  if (target.kind == OutputKind::kPrinter) PrinterWarnings(ui, last_round);
-  ReportChannel out(ui, target);
+// Writes the review to `out`; on the screen it stops every 22 lines.
+void WriteReview(Ui& ui, ReportChannel& out, const DraftState& draft,
+                 const std::string& user_team_name, int last_round) {
   if (out.on_screen()) {
     ui.m.screen.Clear();
     out.Line("");
@@ -101,10 +98,35 @@ void ReviewByRound(Ui& ui, const DraftState& draft, const std::string& user_team
   }
   out.Line("");
   out.Line(FormatLine(kTotalsLine, {user_total, computer_total}));
-  PromptAt(ui, 24, ui.key_prompt);
+}
+
+}  // namespace
+
+void ReviewByRound(Ui& ui, const DraftState& draft, const std::string& user_team_name,
+                   const OutputTarget& target, int last_round) {
+  last_round = std::clamp(last_round, 0, kMaxRounds);
+  if (target.kind != OutputKind::kPrinter) {
+    ReportChannel out(ui, target);
+    WriteReview(ui, out, draft, user_team_name, last_round);
+    PromptAt(ui, 24, ui.key_prompt);
+    WaitKey(ui);
+    out.End();
+    return;
+  }
+  PrinterWarnings(ui, last_round);
+  // A printer fault asks whether the printer is ready; the key that answers
+  // it prints the whole review again, as a new job, until the printer takes
+  // it. Escape at the notice gives the review up.
+  bool printed = false;
+  for (;;) {
+    ReportChannel out(ui, target);
+    WriteReview(ui, out, draft, user_team_name, last_round);
+    out.FormFeed();
+    printed = out.End();
+    if (printed || !out.failed() || out.stopped()) break;
+  }
+  PromptAt(ui, 24, (printed ? "" : "REVIEW NOT PRINTED - ") + ui.key_prompt);
   WaitKey(ui);
-  if (target.kind == OutputKind::kPrinter) out.FormFeed();
-  out.End();
 }
 
 void ReviewByRoundKey(Ui& ui, const DraftState& draft, const std::string& user_team_name,

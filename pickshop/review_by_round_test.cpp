@@ -126,6 +126,41 @@ TEST(ReviewByRoundTest, ThePrinterIsWarnedOfAFullPageAndGetsAFormFeed) {
   }
 }
 
+TEST(ReviewByRoundTest, AfterAPrinterFaultTheKeyPrintsTheReviewAgainAndEscapeGivesItUp) {
+  struct Row {
+    const char* name;
+    int faults;
+    const char* keys;  // the warning's, one at each fault notice, the end's
+    bool printed;
+  } rows[] = {{"one fault, then the printer is ready", 1, " x ", true},
+              {"two faults", 2, " xx ", true},
+              {"Escape at the notice", 1, " \x1b ", false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TestMachine t;
+    Ui ui(t.m);
+    auto draft = SmallDraft();
+    t.printer.fail_sends = row.faults;
+    t.term.Type(row.keys);
+    ReviewByRound(ui, *draft, "Sluggers", OutputTarget::Printer(), 2);
+    EXPECT_EQ(t.term.pending(), 0u);
+    EXPECT_EQ(t.printer.output,
+              row.printed ? CrLf({kHeading, "",
+                                  "   1  Abbott, Jim       A3   SP   392     1  Boggs, Wade        "
+                                  "A2   3B   300",
+                                  "   2  Featherstonehaugh A10  OF    85     2  Quisenberry, "
+                                  "DanielA11  RP     7",
+                                  "", Totals("477", "307"), "\f"})
+                          : "");
+    const ScreenImage& notice = t.term.ScreenAtKey(1);
+    EXPECT_EQ(RowOf(notice, 22),
+              "Hardware error detected! Is your printer ready?  Press any key when ready");
+    EXPECT_EQ(RowOf(t.term.ScreenAtKey(t.term.keys_read() - 1), 24),
+              row.printed ? kKeyPromptRow
+                          : "                 REVIEW NOT PRINTED - Hit any key to continue");
+  }
+}
+
 TEST(ReviewByRoundTest, TheScreenStopsEvery22Lines) {
   TestMachine t;
   Ui ui(t.m);

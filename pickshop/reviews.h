@@ -42,7 +42,9 @@ void ShowScoringRules(Ui& ui);
 
 /// The review of the picks by round, rounds 1 .. last_round, to `target`
 /// (pauses on the screen, the full-page warning and form feed on the
-/// printer). `user_team_name` heads the user's column.
+/// printer; after a printer fault a key prints it again, Escape gives it up
+/// and the end says it was not printed). `user_team_name` heads the user's
+/// column.
 void ReviewByRound(Ui& ui, const DraftState& draft, const std::string& user_team_name,
                    const OutputTarget& target, int last_round);
 /// F4: clears the screen, asks where the review goes (ChooseOutput; Escape

@@ -253,6 +253,9 @@ HandOverRequest Run(Tallyman& tm) {
   do {
     if (!ChooseLeague(tm)) return BackToHomebase(tm);
   } while (!ChooseDraft(tm));
+  // The draft and its owner names are the user's own: no report replaces them.
+  ui.output.own_files = {tm.draft_name + tm.draft_extension,
+                         tm.draft_name + ".FZ" + tm.league_letter};
   ReadOwnerNames(tm);
   if (!LoadPlayers(tm)) return BackToHomebase(tm);
   TellLeftOut(tm);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "pickshop/gamedata/draft_file.h"
@@ -478,6 +479,29 @@ TEST_F(TallymanTest, TeamScoresOfThreeTeamsWithOwnerNames) {
                         R(49, "200"), L(52, "Can, O"), R(73, "300")}),
                   kSeparator, Cols({L(1, "TOTAL SCORE"), R(25, "100"), R(49, "200"), R(73, "300")}),
                   kSeparator}));
+}
+
+TEST_F(TallymanTest, ControlCharactersOfOwnerNamesAreBlanksInAFileAndOnThePrinter) {
+  t.dir.Put("MASTER.S90", Master({{"Deep, Drive", 8, {}, 100, 1, 0},
+                                  {"Warning, Track", 8, {}, 200, 1, 0},
+                                  {"Can, O", 8, {}, 300, 1, 0}}));
+  t.dir.Put("TRIO.90B", Draft(" 3S 1111111111111111 0 0 0 0 0 0 0 1", {1, 2, 3}));
+  t.dir.Put("TRIO.FZB", CrLf({std::string("Tab\tNul\0Esc\x1b[\0", 14), "Del\x7f\x84z", "\f"}));
+  BothLeaguesAndDraft("TRIO");
+  Item(1);
+  t.term.Type("n");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  Item(1);
+  t.term.Type("n");
+  t.term.Type("p");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  const std::string names = Cols({L(4, "Tab Nul Esc ["), L(28, "Del \x84z"), L(52, " ")});
+  const std::string report = t.dir.Get("TEAMS.TXT");
+  EXPECT_NE(report.find("\r\n" + names + "\r\n"), std::string::npos) << report;
+  EXPECT_EQ(t.printer.output, report + "\f\r\n");
 }
 
 TEST_F(TallymanTest, TeamScoresBeforeAnyPointsShowNamesOnly) {
@@ -968,6 +992,96 @@ TEST_F(TallymanTest, PagesOfARankingInAFile) {
     }
   }
   EXPECT_EQ(players, 120);
+}
+
+TEST_F(TallymanTest, AReportIsNeverWrittenOverTheSuiteFilesNorOverAFileWhenEscapeIsPressed) {
+  t.dir.Put("JUNE.FZB", CrLf({"Ann", "Bob"}));
+  t.dir.Put("OLD.RPT", "an old report\r\n");
+  std::map<std::string, std::string> before;
+  for (const auto& f : std::filesystem::directory_iterator(t.dir.path())) {
+    before[f.path().filename().string()] = t.dir.Get(f.path().filename().string());
+  }
+  BothLeaguesAndDraft();
+  struct Row {
+    const char* name;
+    const char* typed;  // at the output question of the bid list
+  } rows[] = {
+      {"the data base", "fmaster.s90\r\x1b"},
+      {"the draft reported on", "fJune.90b\r\x1b"},
+      {"its owner names", "fjune.fzb\r\x1b"},
+      {"the setup file", "fMYPOOL.CRL\r\x1b"},
+      {"an old report, Escape at the overwrite question", "fOLD.RPT\r\x1b"},
+  };
+  for (const Row& row : rows) {
+    Item(3);
+    t.term.Type(row.typed);
+    t.term.Press(kEsc);  // at the output question asked again: back to the menu
+  }
+  t.term.Press(kEsc);
+  EXPECT_EQ(Run().program, "HOMEBASE");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string typed =
+        std::string(row.typed).substr(1, std::string(row.typed).find('\r') - 1);
+    EXPECT_EQ(Shown(22, "*****" + typed + " IS ONE OF THE SUITE'S OWN FILES"), typed != "OLD.RPT");
+  }
+  std::map<std::string, std::string> after;
+  for (const auto& f : std::filesystem::directory_iterator(t.dir.path())) {
+    after[f.path().filename().string()] = t.dir.Get(f.path().filename().string());
+  }
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(TallymanTest, APositionThatFitsOnAPageOfARankingStartsOnAFreshOne) {
+  // Page 1: a header of 5 counted lines, the starting pitchers' heading (2),
+  // their lines and an empty line; the relief pitchers follow when the page
+  // holds them up to its 59th counted line, or start the next page.
+  struct Row {
+    const char* name;
+    int relievers;
+    int page;  // of the relief pitchers' heading
+  } rows[] = {{"up to line 60: a fresh page", 22, 2}, {"up to line 59: the same page", 21, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    constexpr int kStarters = 30;
+    const int rounds = kStarters + row.relievers;
+    std::vector<std::string> names;  // the players' names point into these
+    for (int k = 1; k <= rounds; ++k) {
+      names.push_back((k <= kStarters ? "Starter, " : "Reliever, ") + std::to_string(100 + k));
+    }
+    std::vector<Player> players;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      players.push_back({names[k].c_str(), k < kStarters ? 1 : 2, {}, 10, 1, 0});
+    }
+    testing::BasicTestMachine<FrameTerminal> run;
+    for (const char* file : {"MYPOOL.CRL", "BASEBALL.TEM"}) run.dir.Put(file, t.dir.Get(file));
+    run.dir.Put("MASTER.S90", Master(players));
+    run.dir.Put("LONG.90B", Draft(" 1F" + std::to_string(rounds) + "0111111111111111" +
+                                      std::to_string(kStarters) + std::to_string(row.relievers) +
+                                      " 0 0 0 0 0 0",
+                                  Picks(1, rounds)));
+    run.term.Press({kDown, kDown, kSpace});
+    run.term.Type("LONG\r");
+    run.term.Press({kDown, kSpace, kSpace});  // the ranking by total points
+    run.term.Type("fRANK.TXT\r");
+    run.term.Type("x");
+    run.term.Press(kEsc);
+    RunTallyman(run.m, "MYPOOL.CRL");
+    EXPECT_EQ(run.term.pending(), 0u);
+
+    int page = 1, heading_page = 0;
+    std::map<int, int> relievers_on_page;
+    std::istringstream in(run.dir.Get("RANK.TXT"));
+    for (std::string line; std::getline(in, line);) {
+      if (line == "\f\r") ++page;
+      if (line.starts_with("RANK  Relief Pitcher") && heading_page == 0) heading_page = page;
+      if (line.find("Reliever,") == 6) ++relievers_on_page[page];
+    }
+    EXPECT_EQ(heading_page, row.page);
+    if (row.page == 2) {
+      EXPECT_EQ(relievers_on_page, (std::map<int, int>{{2, row.relievers}})) << "not split";
+    }
+  }
 }
 
 TEST_F(TallymanTest, ScreenPausesOfTheTeamReport) {
