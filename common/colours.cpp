@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "platform/text_lines.h"
 
 namespace zolp {

@@ -19,7 +19,7 @@
 
 #include "common/colours.h"
 #include "common/help.h"
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/text_lines.h"

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "common/number_text.h"
-#include "pickshop/gamedata/draft_file.h"
-#include "pickshop/gamedata/player_base.h"
-#include "pickshop/gamedata/player_record.h"
+#include "platform/number_text.h"
+#include "gamedata/draft_file.h"
+#include "gamedata/player_base.h"
+#include "gamedata/player_record.h"
 #include "platform/cp437.h"
 #include "platform/text_lines.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "export/draft_csv.h"
-#include "pickshop/gamedata/draft_file.h"
-#include "pickshop/gamedata/player_record.h"
+#include "gamedata/draft_file.h"
+#include "gamedata/player_record.h"
 
 namespace zolp {
 namespace {

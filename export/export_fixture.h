@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pickshop/gamedata/draft_file.h"
-#include "pickshop/gamedata/player_record.h"
+#include "gamedata/draft_file.h"
+#include "gamedata/player_record.h"
 
 namespace zolp::testing_export {
 

@@ -13,12 +13,12 @@
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/messages.h"
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "homebase/modules.h"
-#include "pickshop/gamedata/draft_file.h"
-#include "pickshop/gamedata/player_record.h"
-#include "pickshop/gamedata/setup_record.h"
-#include "pickshop/gamedata/team_file.h"
+#include "gamedata/draft_file.h"
+#include "gamedata/player_record.h"
+#include "gamedata/setup_record.h"
+#include "gamedata/team_file.h"
 
 namespace zolp {
 namespace {

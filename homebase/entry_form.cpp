@@ -2,7 +2,7 @@
 #include "common/file_prompts.h"
 #include "common/messages.h"
 #include "homebase/homebase.h"
-#include "pickshop/gamedata/setup_record.h"
+#include "gamedata/setup_record.h"
 
 namespace zolp {
 namespace {

@@ -7,7 +7,7 @@
 #include "common/messages.h"
 #include "homebase/homebase.h"
 #include "homebase/modules.h"
-#include "pickshop/gamedata/setup_record.h"
+#include "gamedata/setup_record.h"
 
 namespace zolp {
 namespace {

@@ -7,8 +7,8 @@
 #include "common/file_prompts.h"
 #include "common/messages.h"
 #include "homebase/homebase.h"
-#include "pickshop/gamedata/scoring_rules.h"
-#include "pickshop/gamedata/setup_record.h"
+#include "gamedata/scoring_rules.h"
+#include "gamedata/setup_record.h"
 
 namespace zolp {
 namespace {

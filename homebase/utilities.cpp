@@ -8,7 +8,7 @@
 #include "common/file_prompts.h"
 #include "common/menu.h"
 #include "common/messages.h"
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "homebase/modules.h"
 #include "homebase/print_queue.h"
 

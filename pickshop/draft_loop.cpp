@@ -9,7 +9,7 @@
 #include "common/colours.h"
 #include "common/menu.h"
 #include "common/messages.h"
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "pickshop/free_agent.h"
 #include "pickshop/pickshop.h"
 

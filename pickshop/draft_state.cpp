@@ -1,6 +1,6 @@
 #include "pickshop/draft_state.h"
 
-#include "common/number_text.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {

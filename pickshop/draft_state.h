@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "pickshop/draft_random.h"
-#include "pickshop/gamedata/draft_file.h"
-#include "pickshop/gamedata/player_base.h"
-#include "pickshop/gamedata/position_table.h"
-#include "pickshop/gamedata/team_file.h"
+#include "gamedata/draft_file.h"
+#include "gamedata/player_base.h"
+#include "gamedata/position_table.h"
+#include "gamedata/team_file.h"
 
 namespace zolp {
 

@@ -27,8 +27,8 @@
 #include "common/field.h"
 #include "common/menu.h"
 #include "common/messages.h"
-#include "common/number_text.h"
-#include "poolfix/browser/browser.h"
+#include "platform/number_text.h"
+#include "browser/browser.h"
 
 namespace zolp {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "common/ui.h"
 #include "pickshop/draft_state.h"
-#include "poolfix/browser/browser_form.h"
+#include "browser/browser_form.h"
 
 namespace zolp {
 

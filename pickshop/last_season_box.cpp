@@ -11,7 +11,7 @@
 //                        TOTAL- and last year's points as the record holds them
 //                      (a pitcher's eighth line is blank)
 #include "common/colours.h"
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "pickshop/reviews.h"
 
 namespace zolp {

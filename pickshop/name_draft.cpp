@@ -7,7 +7,7 @@
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/messages.h"
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "pickshop/pickshop.h"
 #include "pickshop/prior_picks.h"
 

@@ -12,8 +12,8 @@
 #include "common/file_prompts.h"
 #include "common/menu.h"
 #include "common/messages.h"
-#include "common/number_text.h"
-#include "pickshop/gamedata/setup_record.h"
+#include "platform/number_text.h"
+#include "gamedata/setup_record.h"
 #include "pickshop/start_up.h"
 
 namespace zolp {

@@ -24,7 +24,7 @@
 #include "pickshop/computer_drafter.h"
 #include "pickshop/draft_state.h"
 #include "pickshop/reviews.h"
-#include "poolfix/browser/browser.h"
+#include "browser/browser.h"
 
 namespace zolp {
 

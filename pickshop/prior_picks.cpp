@@ -2,7 +2,7 @@
 
 #include <bitset>
 
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "platform/dos_pattern.h"
 
 namespace zolp {

@@ -12,7 +12,7 @@
 #include "common/colours.h"
 #include "common/messages.h"
 #include "pickshop/reviews.h"
-#include "poolfix/browser/browser_form.h"
+#include "browser/browser_form.h"
 
 namespace zolp {
 namespace {

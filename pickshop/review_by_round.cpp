@@ -17,7 +17,7 @@
 
 #include "common/line_template.h"
 #include "common/messages.h"
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "common/report_channel.h"
 #include "pickshop/reviews.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/messages.h"
-#include "pickshop/gamedata/scoring_rules.h"
+#include "gamedata/scoring_rules.h"
 
 namespace zolp {
 namespace {

@@ -1,6 +1,6 @@
 #include "pickshop/start_up.h"
 
-#include "pickshop/gamedata/setup_record.h"
+#include "gamedata/setup_record.h"
 #include "platform/dos_pattern.h"
 
 namespace zolp {

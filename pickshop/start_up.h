@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "pickshop/gamedata/team_file.h"
+#include "gamedata/team_file.h"
 
 namespace zolp {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "pickshop/computer_drafter.h"
 #include "pickshop/draft_fixture.h"
 #include "pickshop/prior_picks.h"

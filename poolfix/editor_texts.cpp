@@ -1,6 +1,6 @@
 #include "poolfix/editor_texts.h"
 
-#include "common/number_text.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 

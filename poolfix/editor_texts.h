@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "poolfix/browser/player_list.h"
+#include "browser/player_list.h"
 
 namespace zolp {
 

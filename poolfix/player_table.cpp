@@ -1,6 +1,6 @@
 #include "poolfix/player_table.h"
 
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "platform/text_lines.h"
 
 namespace zolp {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "common/ui.h"
-#include "pickshop/gamedata/position_table.h"
-#include "pickshop/gamedata/team_file.h"
-#include "poolfix/browser/browser.h"
+#include "gamedata/position_table.h"
+#include "gamedata/team_file.h"
+#include "browser/browser.h"
 #include "poolfix/editor_texts.h"
 #include "poolfix/player_table.h"
 

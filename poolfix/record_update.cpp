@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/number_text.h"
+#include "platform/number_text.h"
 #include "platform/files.h"
 
 namespace zolp {

@@ -35,7 +35,7 @@
 #include <string>
 #include <string_view>
 
-#include "pickshop/gamedata/player_record.h"
+#include "gamedata/player_record.h"
 
 namespace zolp {
 

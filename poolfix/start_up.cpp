@@ -6,8 +6,8 @@
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/messages.h"
-#include "common/number_text.h"
-#include "pickshop/gamedata/setup_record.h"
+#include "platform/number_text.h"
+#include "gamedata/setup_record.h"
 #include "poolfix/poolfix.h"
 
 namespace zolp {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/number_text.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {

@@ -1,5 +1,5 @@
 // What the reports take from a draft file (the format is described in
-// pickshop/gamedata/draft_file.h): the header, the number of rounds drafted,
+// gamedata/draft_file.h): the header, the number of rounds drafted,
 // and which team owns each drafted player.
 //
 // Every line after the header is one pick, counted from 1. With n teams,
@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include "pickshop/gamedata/draft_file.h"
+#include "gamedata/draft_file.h"
 #include "tallyman/scoring.h"
 
 namespace zolp {

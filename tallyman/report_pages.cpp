@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/messages.h"
-#include "common/number_text.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 

@@ -25,8 +25,8 @@
 #include <functional>
 #include <string>
 
-#include "pickshop/gamedata/player_record.h"
-#include "pickshop/gamedata/position_table.h"
+#include "gamedata/player_record.h"
+#include "gamedata/position_table.h"
 
 namespace zolp {
 

@@ -11,9 +11,9 @@
 #include "common/file_prompts.h"
 #include "common/menu.h"
 #include "common/messages.h"
-#include "common/number_text.h"
-#include "pickshop/gamedata/player_record.h"
-#include "pickshop/gamedata/setup_record.h"
+#include "platform/number_text.h"
+#include "gamedata/player_record.h"
+#include "gamedata/setup_record.h"
 
 namespace zolp {
 namespace {

@@ -21,8 +21,8 @@
 
 #include "common/output.h"
 #include "common/ui.h"
-#include "pickshop/gamedata/position_table.h"
-#include "pickshop/gamedata/team_file.h"
+#include "gamedata/position_table.h"
+#include "gamedata/team_file.h"
 #include "tallyman/draft_reading.h"
 #include "tallyman/owner_names.h"
 #include "tallyman/scoring.h"

@@ -11,8 +11,8 @@
 #include <map>
 #include <sstream>
 
-#include "pickshop/gamedata/draft_file.h"
-#include "pickshop/gamedata/player_record.h"
+#include "gamedata/draft_file.h"
+#include "gamedata/player_record.h"
 #include "platform/test_machine.h"
 
 namespace zolp {

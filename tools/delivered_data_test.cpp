@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "pickshop/gamedata/player_base.h"
-#include "pickshop/gamedata/team_file.h"
+#include "gamedata/player_base.h"
+#include "gamedata/team_file.h"
 
 namespace zolp {
 namespace {

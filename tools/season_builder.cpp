@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "pickshop/gamedata/player_record.h"
+#include "gamedata/player_record.h"
 #include "platform/cp437.h"
 #include "tools/csv.h"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "pickshop/gamedata/player_base.h"
-#include "pickshop/gamedata/team_file.h"
+#include "gamedata/player_base.h"
+#include "gamedata/team_file.h"
 #include "tools/csv.h"
 
 namespace zolp::databank {

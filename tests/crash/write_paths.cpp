@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "homebase/homebase.h"
-#include "pickshop/gamedata/draft_file.h"
+#include "gamedata/draft_file.h"
 #include "pickshop/pickshop.h"
 #include "pickshop/prior_picks.h"
 #include "poolfix/poolfix.h"

@@ -3,11 +3,11 @@
 # clang (AddressSanitizer and UndefinedBehaviorSanitizer, no recovery) and
 # runs each on a working copy of its seed corpus:
 #
-#   record       the player data base           pickshop/gamedata/player_record_fuzz.cpp
-#   team         the team file                  pickshop/gamedata/team_file_fuzz.cpp
+#   record       the player data base           gamedata/player_record_fuzz.cpp
+#   team         the team file                  gamedata/team_file_fuzz.cpp
 #   draft        a draft file opened to play    pickshop/draft_file_fuzz.cpp
-#   draft_lines  draft header and pick lines    pickshop/gamedata/draft_lines_fuzz.cpp
-#   setup        the setup file                 pickshop/gamedata/setup_record_fuzz.cpp
+#   draft_lines  draft header and pick lines    gamedata/draft_lines_fuzz.cpp
+#   setup        the setup file                 gamedata/setup_record_fuzz.cpp
 #   colour       the colour file                common/colours_fuzz.cpp
 #   help         a help file and its lines      common/help_fuzz.cpp
 #   owner        TALLYMAN's owner-name file     tallyman/owner_names_fuzz.cpp
@@ -40,15 +40,15 @@ flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -D
        -fno-sanitize-recover=all -I"$root")
 
 # name:fuzz source (under the root, without _fuzz.cpp)
-all_targets=(record:pickshop/gamedata/player_record team:pickshop/gamedata/team_file
-             draft:pickshop/draft_file draft_lines:pickshop/gamedata/draft_lines
-             setup:pickshop/gamedata/setup_record colour:common/colours help:common/help
+all_targets=(record:gamedata/player_record team:gamedata/team_file
+             draft:pickshop/draft_file draft_lines:gamedata/draft_lines
+             setup:gamedata/setup_record colour:common/colours help:common/help
              owner:tallyman/owner_names tallyman_draft:tallyman/draft_contents)
 wanted=("$@")
 
 # The folders' sources (tests, fuzz targets and main.cpp apart) become one
 # archive each, so that a target links only what it uses.
-folders=(platform common pickshop/gamedata poolfix/browser pickshop tallyman)
+folders=(platform common gamedata browser pickshop tallyman)
 mkdir -p "$build/objects"
 curses_flags=$(pkg-config --cflags ncursesw 2>/dev/null || true)
 archives=()

@@ -1,0 +1,67 @@
+#include "gamedata/position_table.h"
+
+#include <gtest/gtest.h>
+
+namespace zolp {
+namespace {
+
+TEST(PositionTableTest, OutfieldNameFollowsTheLeagues) {
+  struct Case {
+    const char* name;
+    std::string_view extension;
+    std::string_view outfield;
+  } cases[] = {
+      {"both leagues", ".90B", "Outfield/DH"},   {"American League", ".90A", "Outfield/DH"},
+      {"National League", ".90N", "Outfielder"}, {"lower case", ".90a", "Outfield/DH"},
+      {"no extension", "", "Outfielder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PositionTable table;
+    SetUpPositionTable(c.extension, table);
+    EXPECT_EQ(table.LongName(8), c.outfield);
+    EXPECT_EQ(table.LongName(1), "Starting Pitcher");
+  }
+}
+
+TEST(PositionTableTest, CodesAndQuotasMakeATeamOfSixty) {
+  PositionTable table;
+  SetUpPositionTable(".90B", table);
+  EXPECT_EQ(table.positions, 8);
+  std::string codes;
+  int total = 0;
+  for (int p = 1; p <= 8; ++p) {
+    codes += table.Code(p);
+    total += table.PlayersPer(p);
+  }
+  EXPECT_EQ(codes, "SPRPC 1B2B3BSSOF");
+  EXPECT_EQ(total, 60);
+  EXPECT_EQ(table.PlayersPer(1), 10);
+  EXPECT_EQ(table.PlayersPer(8), 20);
+  EXPECT_EQ(table.PositionOfCode("C "), 3);
+  EXPECT_EQ(table.PositionOfCode("C"), 0);
+  // Numbers outside 1-8 name nothing.
+  EXPECT_EQ(table.LongName(0), "");
+  EXPECT_EQ(table.Code(9), "");
+  EXPECT_EQ(table.PlayersPer(-1), 0);
+}
+
+TEST(PositionTableTest, StatLabelsByKindAndCategory) {
+  PositionTable table;
+  StatLabels labels;
+  SetUpPositionTable(".90N", table, &labels);
+  EXPECT_EQ(labels.Label(StatKind(1), 1), " ERA -");
+  EXPECT_EQ(labels.Label(StatKind(2), 4), "SAVEs-");
+  // A hitter's category 2 is his runs, category 3 his hits.
+  EXPECT_EQ(labels.Label(StatKind(3), 2), " RUNs-");
+  EXPECT_EQ(labels.Label(StatKind(8), 3), " HITs-");
+  EXPECT_EQ(labels.Label(2, 5), " SBs -");
+  EXPECT_EQ(labels.Label(1, 5), "");
+  EXPECT_EQ(labels.Label(3, 1), "");
+  for (int kind = 1; kind <= 2; ++kind) {
+    for (int k = 1; k <= (kind == 1 ? 4 : 5); ++k) EXPECT_EQ(labels.Label(kind, k).size(), 6u);
+  }
+}
+
+}  // namespace
+}  // namespace zolp
