@@ -630,6 +630,46 @@ TEST_F(FilesTest, ReplacementIsAtomicWhereverTheFaultStrikes) {
   }
 }
 
+/// The permission bits of a file, as octal numbers are read.
+mode_t ModeOf(const fs::path& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+// A replaced file is a new file on the disk; it keeps the old one's mode, so
+// that a setup file only its owner may read stays so after a save.
+TEST_F(FilesTest, AReplacedFileKeepsItsMode) {
+  const mode_t umask_before = ::umask(022);
+  struct Case {
+    const char* name;
+    const char* on_disk;
+    mode_t mode;
+    std::function<void(FileSystem&)> replace;
+  } cases[] = {
+      {"a setup file only its owner may read", "MYPOOL.CRL", 0600,
+       [](FileSystem& f) { f.WriteLines("MYPOOL.CRL", {"BASEBALL", "Tigers"}); }},
+      {"group may read, others nothing", "COLORS.QPM", 0640,
+       [](FileSystem& f) { f.WriteAll("COLORS.QPM", "1\r\n"); }},
+      {"found under another case", "june.90b", 0660,
+       [](FileSystem& f) { f.WriteAll("JUNE.90B", "02  S01\r\n"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(dir_ / c.on_disk, "old\r\n");
+    ::chmod((dir_ / c.on_disk).c_str(), c.mode);
+    FileSystem files = Files();
+    c.replace(files);
+    EXPECT_NE(Get(dir_ / c.on_disk), "old\r\n");
+    EXPECT_EQ(ModeOf(dir_ / c.on_disk), c.mode);
+    fs::remove(dir_ / c.on_disk);
+  }
+  // A new file has the usual mode: everyone's read and write, less the umask.
+  Files().WriteAll("NEW.CRL", "new");
+  EXPECT_EQ(ModeOf(dir_ / "NEW.CRL"), 0644u);
+  ::umask(umask_before);
+}
+
 /// The pid of a process that has ended and been reaped.
 pid_t DeadPid() {
   pid_t pid = ::fork();
