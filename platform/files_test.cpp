@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 
 #include "platform/dos_pattern.h"
 #include "platform/test_machine.h"
+#include "platform/test_process.h"
 #include "platform/text_lines.h"
 
 namespace zolp {
@@ -910,6 +912,42 @@ TEST_F(FilesTest, AppendsAddWholeLines) {
   files.Append("EMPTY.TXT", "");
   EXPECT_TRUE(files.Exists("EMPTY.TXT"));
   EXPECT_EQ(files.Length("EMPTY.TXT"), 0u);
+}
+
+// A limit of file sizes (ulimit -f) just short of the end of what is
+// written, with SIGXFSZ ignored as the programs do: the disk takes part of
+// it, and that part is taken back off, so that the file stays whole lines
+// (whole records for the data base) and is byte for byte as before.
+TEST_F(FilesTest, AWriteCutShortByTheFileSizeLimitIsADiskFullAndChangesNothing) {
+  const std::string draft = "02  S01\r\n0101 1\r\n";
+  const std::uint64_t size = draft.size();
+  struct Case {
+    const char* name;
+    std::uint64_t limit;  // one byte short of what the write needs
+    std::function<void(FileSystem&)> write;
+  } cases[] = {
+      {"a pick line", size + 8 - 1, [](FileSystem& f) { f.AppendLine("JUNE.90B", "0202 2"); }},
+      {"a record of 82 bytes", size + 82 - 1,
+       [](FileSystem& f) { f.AppendLine("JUNE.90B", std::string(80, 'x')); }},
+      {"a piece of a report", size + 5 - 1, [](FileSystem& f) { f.Append("JUNE.90B", "12345"); }},
+      // The limit holds for the temporary file, which is removed.
+      {"a whole-file replacement", size + 3 - 1,
+       [&](FileSystem& f) { f.WriteAll("JUNE.90B", draft + "0\r\n"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(dir_ / "JUNE.90B", draft);
+    const int status = testing::RunInChild([&] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit just_short{c.limit, c.limit};
+      if (::setrlimit(RLIMIT_FSIZE, &just_short) != 0) return 98;
+      FileSystem files = Files();
+      return ErrorOf([&] { c.write(files); });
+    });
+    EXPECT_EQ(status, dos::kDiskFull);
+    EXPECT_EQ(Get(dir_ / "JUNE.90B"), draft);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"JUNE.90B"});
+  }
 }
 
 TEST_F(FilesTest, RemoveAndRename) {

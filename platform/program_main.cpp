@@ -11,6 +11,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -101,19 +102,41 @@ double ClockSeconds() {
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+/// The signals whose handling this process changes for the whole run and
+/// gives back at a hand-over: SIGPIPE (the printer ignores it) and SIGXFSZ.
+constexpr int kSignalsSetForTheRun[] = {SIGPIPE, SIGXFSZ};
+
+/// How those signals were handled when the process started.
+struct SignalsAtStart {
+  struct sigaction actions[std::size(kSignalsSetForTheRun)] = {};
+};
+
+/// A file that grows past the limit of file sizes (ulimit -f) must not end
+/// the program without a word, the terminal left raw, as SIGXFSZ would: with
+/// it ignored, the write fails with EFBIG, which the file layer reports as a
+/// full disk.
+void IgnoreFileSizeSignal() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 /// Replaces this process with the program at `path`. Returns (the errno
 /// value) only when it could not be started; the signal state is then as
 /// before.
 int StartInstead(const fs::path& path, const std::string& setup_file_name,
-                 const struct sigaction& pipe_at_start) {
-  // The next program starts with no signal blocked and with SIGPIPE as this
-  // one found it (the printer may have changed it). Caught signals return to
-  // their defaults by themselves.
+                 const SignalsAtStart& at_start) {
+  // The next program starts with no signal blocked and with SIGPIPE and
+  // SIGXFSZ as this one found them. Caught signals return to their defaults
+  // by themselves.
   sigset_t none, old_mask;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, &old_mask);
-  struct sigaction pipe_now {};
-  ::sigaction(SIGPIPE, &pipe_at_start, &pipe_now);
+  SignalsAtStart now;
+  for (std::size_t i = 0; i < std::size(kSignalsSetForTheRun); ++i) {
+    ::sigaction(kSignalsSetForTheRun[i], &at_start.actions[i], &now.actions[i]);
+  }
 
   std::string program = path.string();
   std::string setup = setup_file_name;
@@ -127,7 +150,9 @@ int StartInstead(const fs::path& path, const std::string& setup_file_name,
   ::execv(program.c_str(), args.data());
 
   const int err = errno;
-  ::sigaction(SIGPIPE, &pipe_now, nullptr);
+  for (std::size_t i = 0; i < std::size(kSignalsSetForTheRun); ++i) {
+    ::sigaction(kSignalsSetForTheRun[i], &now.actions[i], nullptr);
+  }
   ::sigprocmask(SIG_SETMASK, &old_mask, nullptr);
   return err;
 }
@@ -179,8 +204,11 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
 
   const std::string executable = ExecutablePath();
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
-  struct sigaction pipe_at_start {};
-  ::sigaction(SIGPIPE, nullptr, &pipe_at_start);
+  SignalsAtStart signals_at_start;
+  for (std::size_t i = 0; i < std::size(kSignalsSetForTheRun); ++i) {
+    ::sigaction(kSignalsSetForTheRun[i], nullptr, &signals_at_start.actions[i]);
+  }
+  IgnoreFileSizeSignal();
 
   std::optional<CursesTerminal> terminal;
   try {
@@ -211,7 +239,7 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
           ThrowIfStopSignal();
         }
         const int err =
-            PlainName(next) ? StartInstead(path, request.setup_file_name, pipe_at_start) : ENOENT;
+            PlainName(next) ? StartInstead(path, request.setup_file_name, signals_at_start) : ENOENT;
         SetStopEndsAtOnce(false);
         // Still here: the program could not be started.
         if (next == "homebase" || !spec.start_failed) {

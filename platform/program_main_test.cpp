@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,6 +105,33 @@ TEST_F(StoppedProgramTest, SecondStopSignalEndsABusyProgramAtOnce) {
   EXPECT_FALSE(temp_.Has("unwound"));  // no time for that
   EXPECT_FALSE(temp_.Has("tmqSCR.TMP"));
   EXPECT_FALSE(Printed());
+}
+
+// Under a limit of file sizes (ulimit -f) a write that would pass it is a full
+// disk for the program to tell about, not a signal that ends it at once with
+// the terminal left raw.
+TEST(ProgramMainTest, AWritePastTheFileSizeLimitIsADiskFull) {
+  testing::TempDir temp;
+  const std::string draft = "02  S01\r\n";
+  temp.Put("JUNE.90B", draft);
+  testing::PtyChild child(
+      [&] {
+        if (::chdir(temp.path().c_str()) != 0) return 98;
+        return testing::RunTestProgram([&](Machine& m, const std::string&) {
+          const rlimit full{draft.size(), draft.size()};
+          ::setrlimit(RLIMIT_FSIZE, &full);
+          try {
+            m.files.AppendLine("JUNE.90B", "0101 1");
+          } catch (const DosError& e) {
+            return HandOverRequest{"", "", e.number};
+          }
+          return HandOverRequest{};
+        });
+      },
+      {});
+  EXPECT_EQ(child.Wait(), dos::kDiskFull);
+  EXPECT_EQ(temp.Get("JUNE.90B"), draft);
+  EXPECT_EQ(child.errors(), "");
 }
 
 }  // namespace
