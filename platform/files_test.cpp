@@ -650,7 +650,9 @@ TEST_F(FilesTest, AReplacedFileKeepsItsMode) {
     std::function<void(FileSystem&)> replace;
   } cases[] = {
       {"a setup file only its owner may read", "MYPOOL.CRL", 0600,
-       [](FileSystem& f) { f.WriteLines("MYPOOL.CRL", {"BASEBALL", "Tigers"}); }},
+       [](FileSystem& f) {
+         f.WriteLines("MYPOOL.CRL", {"BASEBALL", "Tigers"});
+       }},
       {"group may read, others nothing", "COLORS.QPM", 0640,
        [](FileSystem& f) { f.WriteAll("COLORS.QPM", "1\r\n"); }},
       {"found under another case", "june.90b", 0660,

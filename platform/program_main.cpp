@@ -238,8 +238,9 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
           SetStopEndsAtOnce(false);
           ThrowIfStopSignal();
         }
-        const int err =
-            PlainName(next) ? StartInstead(path, request.setup_file_name, signals_at_start) : ENOENT;
+        const int err = PlainName(next)
+                            ? StartInstead(path, request.setup_file_name, signals_at_start)
+                            : ENOENT;
         SetStopEndsAtOnce(false);
         // Still here: the program could not be started.
         if (next == "homebase" || !spec.start_failed) {
