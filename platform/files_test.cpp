@@ -240,6 +240,58 @@ TEST_F(FilesTest, DrivesThatAreNotReady) {
   }
 }
 
+// The folder of the suite's files taken away while a program runs: every
+// operation is a drive that is not ready, with a hint, and none takes a file
+// for missing or makes the folder again.
+TEST_F(FilesTest, ACurrentFolderThatHasGoneIsADriveNotReady) {
+  const fs::path pool = dir_ / "pool";
+  for (const char* how : {"removed", "renamed"}) {
+    SCOPED_TRACE(how);
+    fs::create_directories(pool);
+    Put(pool / "JUNE.90B", "02  S01\r\n");
+    FileSystem files(pool, [](const std::string&) { return std::nullopt; });
+    if (std::string_view(how) == "removed") {
+      fs::remove_all(pool);
+    } else {
+      fs::rename(pool, dir_ / "moved");
+    }
+    struct Case {
+      const char* name;
+      std::function<void()> action;
+    } cases[] = {
+        {"Exists", [&] { files.Exists("JUNE.90B"); }},
+        {"ReadAll", [&] { files.ReadAll("JUNE.90B"); }},
+        {"ReadAllIfThere", [&] { files.ReadAllIfThere("COLORS.QPM"); }},
+        {"ReadLines", [&] { files.ReadLines("JUNE.90B"); }},
+        {"OpenLines", [&] { files.OpenLines("JUNE.90B"); }},
+        {"FirstLine", [&] { files.FirstLine("JUNE.90B"); }},
+        {"WriteAll", [&] { files.WriteAll("JUNE.90B", "x"); }},
+        {"WriteLines", [&] { files.WriteLines("MYPOOL.CRL", {"x"}); }},
+        {"AppendLine", [&] { files.AppendLine("JUNE.90B", "0101 1"); }},
+        {"Append", [&] { files.Append("REPORT.TXT", "x"); }},
+        {"Length", [&] { files.Length("JUNE.90B"); }},
+        {"ReadRecord", [&] { files.ReadRecord("JUNE.90B", 1, 82); }},
+        {"WriteRecord", [&] { files.WriteRecord("JUNE.90B", 1, "x"); }},
+        {"OpenForUpdate", [&] { files.OpenForUpdate("JUNE.90B"); }},
+        {"Remove", [&] { files.Remove("JUNE.90B"); }},
+        {"Rename", [&] { files.Rename("JUNE.90B", "JULY.90B"); }},
+        {"List", [&] { files.List("*.90B"); }},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      try {
+        c.action();
+        ADD_FAILURE() << "no error";
+      } catch (const DosError& e) {
+        EXPECT_EQ(e.number, dos::kDiskNotReady);
+        EXPECT_EQ(e.hint, kFolderGoneHint);
+      }
+    }
+    EXPECT_FALSE(fs::exists(pool));
+    fs::remove_all(dir_ / "moved");
+  }
+}
+
 TEST_F(FilesTest, ARelativeDriveSettingIsInTheCurrentDirectory) {
   fs::create_directories(dir_ / "floppy");
   env_["ZOLP_DRIVE_A"] = "floppy";

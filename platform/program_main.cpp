@@ -87,7 +87,19 @@ fs::path ProgramDirectory(const std::string& executable, const char* argv0) {
   if (!executable.empty()) return fs::path(executable).parent_path();
   std::error_code ec;
   fs::path p = fs::absolute(argv0 != nullptr ? argv0 : "", ec);
-  return ec ? fs::current_path() : p.parent_path();
+  return ec ? fs::path(".") : p.parent_path();
+}
+
+/// The folder a process works in that has been removed: the system still
+/// names it, marked deleted. Empty when it cannot say.
+std::string RemovedFolderName() {
+  char buf[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  std::string name(buf, static_cast<std::size_t>(n));
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (name.ends_with(kDeleted)) name.resize(name.size() - kDeleted.size());
+  return name;
 }
 
 void SleepMs(int ms) {
@@ -202,6 +214,21 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
     }
   }
 
+  // The folder of the suite's files, removed while the program before this
+  // one ran: nothing can be read or saved there, and the program before has
+  // told so on its screen. Said in one line, without taking the terminal.
+  std::error_code cwd_error;
+  const fs::path current = fs::current_path(cwd_error);
+  if (cwd_error) {
+    const std::string folder = RemovedFolderName();
+    const std::string named = folder.empty() ? "" : ", " + folder + ",";
+    std::fprintf(stderr,
+                 "%s: the folder of the suite's files%s has been removed.\n"
+                 "Nothing can be read or saved there: put it back, or start again with ./zolp.\n",
+                 name, named.c_str());
+    return 1;
+  }
+
   const std::string executable = ExecutablePath();
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
   SignalsAtStart signals_at_start;
@@ -214,7 +241,7 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
   try {
     terminal.emplace(name);
     const EnvLookup env = ProcessEnvironment();
-    FileSystem files(fs::current_path(), env);
+    FileSystem files(current, env);
     const std::unique_ptr<Printer> printer = MakeSystemPrinter(env);
     Machine machine{Screen{}, *terminal, files, *printer, ClockSeconds, SleepMs};
 

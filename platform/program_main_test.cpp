@@ -134,5 +134,29 @@ TEST(ProgramMainTest, AWritePastTheFileSizeLimitIsADiskFull) {
   EXPECT_EQ(child.errors(), "");
 }
 
+// Started (at a hand-over) in a folder that was removed meanwhile: one plain
+// line, status 1, and the terminal is not taken.
+TEST(ProgramMainTest, AFolderRemovedBeforeTheStartIsToldInOneLine) {
+  testing::TempDir temp;
+  const fs::path pool = temp.path() / "pool";
+  fs::create_directories(pool);
+  testing::PtyChild child(
+      [&] {
+        if (::chdir(pool.c_str()) != 0 || ::rmdir(pool.c_str()) != 0) return 98;
+        return testing::RunTestProgram([](Machine& m, const std::string&) {
+          m.screen.PutText(1, 1, "DRAWN", kNormal);
+          m.GetKey();
+          return HandOverRequest{};
+        });
+      },
+      {});
+  EXPECT_EQ(child.Wait(), 1);
+  EXPECT_EQ(child.errors(),
+            "zolptest: the folder of the suite's files, " + pool.string() +
+                ", has been removed.\n"
+                "Nothing can be read or saved there: put it back, or start again with ./zolp.\n");
+  EXPECT_EQ(child.output(), "");
+}
+
 }  // namespace
 }  // namespace zolp
