@@ -253,6 +253,13 @@ TEST(CursesTerminalTest, EverySignalThatWouldEndTheProgramGivesTheTerminalBack) 
   const std::set<int> ignored = {SIGPIPE, SIGXFSZ};
   const std::set<int> dumps_core = {SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
                                     SIGFPE,  SIGSEGV, SIGXCPU, SIGSYS};
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's handler, which had these before the terminal's, takes
+  // them once the terminal is given back, and ends the process its own way.
+  const std::set<int> sanitizer_ends = {SIGSEGV, SIGBUS, SIGFPE};
+#else
+  const std::set<int> sanitizer_ends;
+#endif
   std::vector<int> signals;
   for (int sig = 1; sig < SIGRTMIN; ++sig) {
     // 32 and 33 belong to the C library's threads.
@@ -277,6 +284,8 @@ TEST(CursesTerminalTest, EverySignalThatWouldEndTheProgramGivesTheTerminalBack) 
     if (ignored.contains(sig)) {
       child.Type("q");
       EXPECT_EQ(child.Wait(), 0) << "the program goes on";
+    } else if (sanitizer_ends.contains(sig)) {
+      EXPECT_NE(child.Wait(), 0);
     } else {
       EXPECT_EQ(child.Wait(), 128 + sig);
     }
