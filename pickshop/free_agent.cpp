@@ -108,7 +108,14 @@ std::optional<FreeAgentForm> AskFreeAgent(Ui& ui, DraftState& draft, const Brows
   ui.box = {kQuestionRow, static_cast<int>(kNameQuestion.size()) + 1, kNameWidth, 1};
   const bool uppercase = ui.field.uppercase;
   ui.field.uppercase = false;
-  EditField(ui, agent.name);
+  // A player needs a name: a blank one is refused with a beep and asked
+  // again, as an empty draft name is.
+  for (;;) {
+    EditField(ui, agent.name);
+    if (ui.result.esc || TrimField(agent.name).second > 0) break;
+    ui.m.Beep();
+    agent.name.assign(kNameWidth, ' ');
+  }
   ui.field.uppercase = uppercase;
   if (ui.result.esc) return std::nullopt;
 

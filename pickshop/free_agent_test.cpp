@@ -173,6 +173,38 @@ TEST(FreeAgentTest, EveryAttemptCountsAgainstTheSlotsCancelledOrNot) {
   EXPECT_EQ(t.term.pending(), 0u);
 }
 
+TEST(FreeAgentTest, ABlankNameIsRefusedWithABeepAndAskedAgain) {
+  struct Row {
+    const char* name;
+    const char* blank;  // typed at the first question
+  } rows[] = {
+      {"Enter at once", "\r"},
+      {"only blanks typed", "   \r"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TestMachine t;
+    Ui ui(t.m);
+    auto draft = DraftOf(LeagueChoice::kBoth, kTwoPlayers);
+    const BrowserForm form = PickshopForm(*draft);
+    t.term.Type(row.blank);
+    const std::size_t asked_again = std::string_view(row.blank).size();
+    t.term.Type("Late, Signing\r");
+    t.term.Press({key::Char(' ')});  // the first position
+    t.term.Press({key::Char(' ')});  // the first team
+
+    const std::optional<FreeAgentForm> agent = AskFreeAgent(ui, *draft, form, 1);
+    ASSERT_TRUE(agent);
+    EXPECT_EQ(agent->name, "Late, Signing       ");
+    EXPECT_EQ(agent->position, 1);
+    EXPECT_EQ(t.term.beeps(), 1);
+    EXPECT_EQ(RowOf(t.term.ScreenAtKey(asked_again), 24),
+              "Enter the player's name, last name first");
+    EXPECT_EQ(draft->pool.free_agent_attempts, 1) << "one F3, one attempt";
+    EXPECT_EQ(t.term.pending(), 0u);
+  }
+}
+
 TEST(FreeAgentTest, ThePositionBoxCountsTheTeamBeingPickedFor) {
   TestMachine t;
   Ui ui(t.m);

@@ -52,7 +52,8 @@ bool ValidCap(const char* s) {
 // screen. The alternate screen is deliberately not left: that would wipe the
 // last screen, and after a crash that screen is what the user needs to see.
 // This is the one piece of process-wide state of the terminal: a handler can
-// reach nothing else. A stop signal (SIGINT, SIGTERM, SIGHUP) is first only
+// reach nothing else. A stop signal (SIGINT, SIGTERM, SIGHUP, SIGUSR1, ...,
+// every signal that would end the process without a core dump) is first only
 // recorded (platform/stop_signal.h) and the key reading throws StopSignal, so
 // that the program ends as at a normal end; the restore here is for a crash
 // and for a stop signal that comes while an earlier one is still pending.
@@ -68,7 +69,10 @@ struct SignalRestore {
 };
 SignalRestore g_restore;
 
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+// The signals whose default action dumps core (SIGXFSZ apart, which the
+// programs ignore).
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL, SIGABRT,
+                                 SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU};
 
 void WriteFully(int fd, const char* p, std::size_t n) {
   while (n > 0) {
@@ -97,9 +101,12 @@ extern "C" void OnCrashSignal(int sig, siginfo_t* info, void*) {
   RestoreFromSignal();
   // Hand the signal to whoever had it before (normally the default action).
   // A fault raised by the processor happens again when the handler returns;
-  // a signal sent by kill() or raise() has to be raised once more.
+  // a signal sent by kill() or raise() has to be raised once more, and so
+  // has one that does not come back by itself: a trap, a refused system
+  // call, the CPU time limit.
   ::sigaction(sig, &g_restore.previous[sig], nullptr);
-  if (info == nullptr || info->si_code <= 0) ::raise(sig);
+  const bool comes_back = sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL;
+  if (!comes_back || info == nullptr || info->si_code <= 0) ::raise(sig);
 }
 
 void InstallSignalHandlers() {

@@ -1,9 +1,14 @@
 #include "platform/curses_terminal.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <termios.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -233,6 +238,67 @@ TEST(CursesTerminalTest, TerminalThatCannotGoOnEndsTheProgramsOwnWay) {
     EXPECT_EQ(child.Wait(), 1);
     EXPECT_EQ(child.errors(), c.message);
     EXPECT_TRUE(temp.Has("unwound")) << "the program's stack was not unwound";
+  }
+}
+
+// Every signal whose default would end a program, sent while it waits for a
+// key: the terminal is given back in its modes (echo, whole lines) and the
+// status is 128 + the signal. Those that do not dump core end the run as a
+// normal end does, with the last screen printed on the shell's screen.
+TEST(CursesTerminalTest, EverySignalThatWouldEndTheProgramGivesTheTerminalBack) {
+  const std::set<int> not_ending = {SIGCHLD, SIGCONT, SIGURG,  SIGWINCH, SIGSTOP,
+                                    SIGTSTP, SIGTTIN, SIGTTOU, SIGKILL};
+  // Ignored for the whole run: a broken printer pipe and a file past the
+  // limit of file sizes are errors of the operations that meet them.
+  const std::set<int> ignored = {SIGPIPE, SIGXFSZ};
+  const std::set<int> dumps_core = {SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                                    SIGFPE,  SIGSEGV, SIGXCPU, SIGSYS};
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's handler, which had these before the terminal's, takes
+  // them once the terminal is given back, and ends the process its own way.
+  const std::set<int> sanitizer_ends = {SIGSEGV, SIGBUS, SIGFPE};
+#else
+  const std::set<int> sanitizer_ends;
+#endif
+  std::vector<int> signals;
+  for (int sig = 1; sig < SIGRTMIN; ++sig) {
+    // 32 and 33 belong to the C library's threads.
+    if (sig < 32 && !not_ending.contains(sig)) signals.push_back(sig);
+  }
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) signals.push_back(sig);
+  for (int sig : signals) {
+    SCOPED_TRACE(std::to_string(sig) + " " + strsignal(sig));
+    testing::PtyChild child(
+        [] {
+          const rlimit no_core{0, 0};
+          ::setrlimit(RLIMIT_CORE, &no_core);
+          return testing::RunTestProgram([](Machine& m, const std::string&) {
+            m.screen.PutText(3, 1, "WAITING", kNormal);
+            const Key k = m.GetKey();
+            return HandOverRequest{"", "", k.ch == 'q' ? 0 : 3};
+          });
+        },
+        {.watch_modes = true});
+    ASSERT_TRUE(child.WaitForOutput("WAITING")) << child.output();
+    child.Signal(sig);
+    if (ignored.contains(sig)) {
+      child.Type("q");
+      EXPECT_EQ(child.Wait(), 0) << "the program goes on";
+    } else if (sanitizer_ends.contains(sig)) {
+      EXPECT_NE(child.Wait(), 0);
+    } else {
+      EXPECT_EQ(child.Wait(), 128 + sig);
+    }
+    const termios modes = child.Modes();
+    EXPECT_TRUE(modes.c_lflag & ECHO) << "no echo";
+    EXPECT_TRUE(modes.c_lflag & ICANON) << "no whole lines";
+    EXPECT_TRUE(modes.c_lflag & ISIG) << "no signal keys";
+    if (!dumps_core.contains(sig)) {
+      const std::string& out = child.output();
+      const std::size_t left = out.rfind("\x1b[?1049l");
+      ASSERT_NE(left, std::string::npos) << "the alternate screen was not left";
+      EXPECT_NE(out.find("WAITING", left), std::string::npos) << "no last screen";
+    }
   }
 }
 

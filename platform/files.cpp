@@ -198,11 +198,25 @@ fs::path DriveDirectory(char letter, std::string_view shown, const fs::path& cur
   return dir;
 }
 
+/// The suite's current directory, when it is still there. Removed (or
+/// renamed) while a program runs, it is gone as a drive's folder can be: not
+/// ready (71), with a hint in plain words, and nothing is created anywhere.
+const fs::path& CurrentDirectory(const fs::path& current, std::string_view shown, int where) {
+  struct stat st;
+  if (::stat(current.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    throw DosError(
+        dos::kDiskNotReady, where,
+        std::string(shown) + ": the folder " + current.string() + " is not there any more",
+        std::string(kFolderGoneHint));
+  }
+  return current;
+}
+
 /// Takes an optional "X:" or "X:\" off the front of `text` and returns the
 /// directory it names (the current one without a drive).
 fs::path TakeDrive(std::string_view& text, std::string_view shown, const fs::path& current,
                    const EnvLookup& env, int where) {
-  if (text.size() < 2 || text[1] != ':') return current;
+  if (text.size() < 2 || text[1] != ':') return CurrentDirectory(current, shown, where);
   char letter = DosUpper(text.substr(0, 1))[0];
   if (letter < 'A' || letter > 'Z') Fail(dos::kBadFileName, where, shown, "bad drive letter");
   text.remove_prefix(2);

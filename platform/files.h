@@ -9,7 +9,9 @@
 // Text files are lines ended by CR LF on write; CR LF or LF are accepted on
 // read. Whole-file replacements go through a temporary file in the same
 // directory and a rename, so the old content stays whole until the new one is
-// complete. Failures throw DosError with the suite's error numbers.
+// complete. Failures throw DosError with the suite's error numbers; a current
+// directory that has gone while a program runs is a drive that is not ready
+// (71), for every operation, so that nothing is taken for a missing file.
 //
 // Only regular files are files: a directory, pipe, socket or device under a
 // file's name is never opened for reading or writing (it could make the
@@ -54,6 +56,12 @@ struct DirListing {
   std::vector<std::string> names;  ///< matching file names as on disk, sorted
   std::uint64_t free_bytes = 0;    ///< free space of the disk holding them
 };
+
+/// The hint of the notice when the folder of the suite's files has gone
+/// from under a running program (removed or renamed): its operations then
+/// fail as on a drive that is not ready (71), with this line beside.
+inline constexpr std::string_view kFolderGoneHint =
+    "The folder that holds the suite's files is gone: it was removed or renamed";
 
 class FileSystem;
 

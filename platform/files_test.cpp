@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 
 #include "platform/dos_pattern.h"
 #include "platform/test_machine.h"
+#include "platform/test_process.h"
 #include "platform/text_lines.h"
 
 namespace zolp {
@@ -235,6 +237,58 @@ TEST_F(FilesTest, DrivesThatAreNotReady) {
     } catch (const DosError& e) {
       EXPECT_EQ(e.hint, hint);
     }
+  }
+}
+
+// The folder of the suite's files taken away while a program runs: every
+// operation is a drive that is not ready, with a hint, and none takes a file
+// for missing or makes the folder again.
+TEST_F(FilesTest, ACurrentFolderThatHasGoneIsADriveNotReady) {
+  const fs::path pool = dir_ / "pool";
+  for (const char* how : {"removed", "renamed"}) {
+    SCOPED_TRACE(how);
+    fs::create_directories(pool);
+    Put(pool / "JUNE.90B", "02  S01\r\n");
+    FileSystem files(pool, [](const std::string&) { return std::nullopt; });
+    if (std::string_view(how) == "removed") {
+      fs::remove_all(pool);
+    } else {
+      fs::rename(pool, dir_ / "moved");
+    }
+    struct Case {
+      const char* name;
+      std::function<void()> action;
+    } cases[] = {
+        {"Exists", [&] { files.Exists("JUNE.90B"); }},
+        {"ReadAll", [&] { files.ReadAll("JUNE.90B"); }},
+        {"ReadAllIfThere", [&] { files.ReadAllIfThere("COLORS.QPM"); }},
+        {"ReadLines", [&] { files.ReadLines("JUNE.90B"); }},
+        {"OpenLines", [&] { files.OpenLines("JUNE.90B"); }},
+        {"FirstLine", [&] { files.FirstLine("JUNE.90B"); }},
+        {"WriteAll", [&] { files.WriteAll("JUNE.90B", "x"); }},
+        {"WriteLines", [&] { files.WriteLines("MYPOOL.CRL", {"x"}); }},
+        {"AppendLine", [&] { files.AppendLine("JUNE.90B", "0101 1"); }},
+        {"Append", [&] { files.Append("REPORT.TXT", "x"); }},
+        {"Length", [&] { files.Length("JUNE.90B"); }},
+        {"ReadRecord", [&] { files.ReadRecord("JUNE.90B", 1, 82); }},
+        {"WriteRecord", [&] { files.WriteRecord("JUNE.90B", 1, "x"); }},
+        {"OpenForUpdate", [&] { files.OpenForUpdate("JUNE.90B"); }},
+        {"Remove", [&] { files.Remove("JUNE.90B"); }},
+        {"Rename", [&] { files.Rename("JUNE.90B", "JULY.90B"); }},
+        {"List", [&] { files.List("*.90B"); }},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      try {
+        c.action();
+        ADD_FAILURE() << "no error";
+      } catch (const DosError& e) {
+        EXPECT_EQ(e.number, dos::kDiskNotReady);
+        EXPECT_EQ(e.hint, kFolderGoneHint);
+      }
+    }
+    EXPECT_FALSE(fs::exists(pool));
+    fs::remove_all(dir_ / "moved");
   }
 }
 
@@ -630,6 +684,48 @@ TEST_F(FilesTest, ReplacementIsAtomicWhereverTheFaultStrikes) {
   }
 }
 
+/// The permission bits of a file, as octal numbers are read.
+mode_t ModeOf(const fs::path& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+// A replaced file is a new file on the disk; it keeps the old one's mode, so
+// that a setup file only its owner may read stays so after a save.
+TEST_F(FilesTest, AReplacedFileKeepsItsMode) {
+  const mode_t umask_before = ::umask(022);
+  struct Case {
+    const char* name;
+    const char* on_disk;
+    mode_t mode;
+    std::function<void(FileSystem&)> replace;
+  } cases[] = {
+      {"a setup file only its owner may read", "MYPOOL.CRL", 0600,
+       [](FileSystem& f) {
+         f.WriteLines("MYPOOL.CRL", {"BASEBALL", "Tigers"});
+       }},
+      {"group may read, others nothing", "COLORS.QPM", 0640,
+       [](FileSystem& f) { f.WriteAll("COLORS.QPM", "1\r\n"); }},
+      {"found under another case", "june.90b", 0660,
+       [](FileSystem& f) { f.WriteAll("JUNE.90B", "02  S01\r\n"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(dir_ / c.on_disk, "old\r\n");
+    ::chmod((dir_ / c.on_disk).c_str(), c.mode);
+    FileSystem files = Files();
+    c.replace(files);
+    EXPECT_NE(Get(dir_ / c.on_disk), "old\r\n");
+    EXPECT_EQ(ModeOf(dir_ / c.on_disk), c.mode);
+    fs::remove(dir_ / c.on_disk);
+  }
+  // A new file has the usual mode: everyone's read and write, less the umask.
+  Files().WriteAll("NEW.CRL", "new");
+  EXPECT_EQ(ModeOf(dir_ / "NEW.CRL"), 0644u);
+  ::umask(umask_before);
+}
+
 /// The pid of a process that has ended and been reaped.
 pid_t DeadPid() {
   pid_t pid = ::fork();
@@ -870,6 +966,42 @@ TEST_F(FilesTest, AppendsAddWholeLines) {
   files.Append("EMPTY.TXT", "");
   EXPECT_TRUE(files.Exists("EMPTY.TXT"));
   EXPECT_EQ(files.Length("EMPTY.TXT"), 0u);
+}
+
+// A limit of file sizes (ulimit -f) just short of the end of what is
+// written, with SIGXFSZ ignored as the programs do: the disk takes part of
+// it, and that part is taken back off, so that the file stays whole lines
+// (whole records for the data base) and is byte for byte as before.
+TEST_F(FilesTest, AWriteCutShortByTheFileSizeLimitIsADiskFullAndChangesNothing) {
+  const std::string draft = "02  S01\r\n0101 1\r\n";
+  const std::uint64_t size = draft.size();
+  struct Case {
+    const char* name;
+    std::uint64_t limit;  // one byte short of what the write needs
+    std::function<void(FileSystem&)> write;
+  } cases[] = {
+      {"a pick line", size + 8 - 1, [](FileSystem& f) { f.AppendLine("JUNE.90B", "0202 2"); }},
+      {"a record of 82 bytes", size + 82 - 1,
+       [](FileSystem& f) { f.AppendLine("JUNE.90B", std::string(80, 'x')); }},
+      {"a piece of a report", size + 5 - 1, [](FileSystem& f) { f.Append("JUNE.90B", "12345"); }},
+      // The limit holds for the temporary file, which is removed.
+      {"a whole-file replacement", size + 3 - 1,
+       [&](FileSystem& f) { f.WriteAll("JUNE.90B", draft + "0\r\n"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(dir_ / "JUNE.90B", draft);
+    const int status = testing::RunInChild([&] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit just_short{c.limit, c.limit};
+      if (::setrlimit(RLIMIT_FSIZE, &just_short) != 0) return 98;
+      FileSystem files = Files();
+      return ErrorOf([&] { c.write(files); });
+    });
+    EXPECT_EQ(status, dos::kDiskFull);
+    EXPECT_EQ(Get(dir_ / "JUNE.90B"), draft);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"JUNE.90B"});
+  }
 }
 
 TEST_F(FilesTest, RemoveAndRename) {

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -86,7 +87,19 @@ fs::path ProgramDirectory(const std::string& executable, const char* argv0) {
   if (!executable.empty()) return fs::path(executable).parent_path();
   std::error_code ec;
   fs::path p = fs::absolute(argv0 != nullptr ? argv0 : "", ec);
-  return ec ? fs::current_path() : p.parent_path();
+  return ec ? fs::path(".") : p.parent_path();
+}
+
+/// The folder a process works in that has been removed: the system still
+/// names it, marked deleted. Empty when it cannot say.
+std::string RemovedFolderName() {
+  char buf[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  std::string name(buf, static_cast<std::size_t>(n));
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (name.ends_with(kDeleted)) name.resize(name.size() - kDeleted.size());
+  return name;
 }
 
 void SleepMs(int ms) {
@@ -101,19 +114,41 @@ double ClockSeconds() {
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+/// The signals whose handling this process changes for the whole run and
+/// gives back at a hand-over: SIGPIPE (the printer ignores it) and SIGXFSZ.
+constexpr int kSignalsSetForTheRun[] = {SIGPIPE, SIGXFSZ};
+
+/// How those signals were handled when the process started.
+struct SignalsAtStart {
+  struct sigaction actions[std::size(kSignalsSetForTheRun)] = {};
+};
+
+/// A file that grows past the limit of file sizes (ulimit -f) must not end
+/// the program without a word, the terminal left raw, as SIGXFSZ would: with
+/// it ignored, the write fails with EFBIG, which the file layer reports as a
+/// full disk.
+void IgnoreFileSizeSignal() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 /// Replaces this process with the program at `path`. Returns (the errno
 /// value) only when it could not be started; the signal state is then as
 /// before.
 int StartInstead(const fs::path& path, const std::string& setup_file_name,
-                 const struct sigaction& pipe_at_start) {
-  // The next program starts with no signal blocked and with SIGPIPE as this
-  // one found it (the printer may have changed it). Caught signals return to
-  // their defaults by themselves.
+                 const SignalsAtStart& at_start) {
+  // The next program starts with no signal blocked and with SIGPIPE and
+  // SIGXFSZ as this one found them. Caught signals return to their defaults
+  // by themselves.
   sigset_t none, old_mask;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, &old_mask);
-  struct sigaction pipe_now {};
-  ::sigaction(SIGPIPE, &pipe_at_start, &pipe_now);
+  SignalsAtStart now;
+  for (std::size_t i = 0; i < std::size(kSignalsSetForTheRun); ++i) {
+    ::sigaction(kSignalsSetForTheRun[i], &at_start.actions[i], &now.actions[i]);
+  }
 
   std::string program = path.string();
   std::string setup = setup_file_name;
@@ -127,7 +162,9 @@ int StartInstead(const fs::path& path, const std::string& setup_file_name,
   ::execv(program.c_str(), args.data());
 
   const int err = errno;
-  ::sigaction(SIGPIPE, &pipe_now, nullptr);
+  for (std::size_t i = 0; i < std::size(kSignalsSetForTheRun); ++i) {
+    ::sigaction(kSignalsSetForTheRun[i], &now.actions[i], nullptr);
+  }
   ::sigprocmask(SIG_SETMASK, &old_mask, nullptr);
   return err;
 }
@@ -177,16 +214,34 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
     }
   }
 
+  // The folder of the suite's files, removed while the program before this
+  // one ran: nothing can be read or saved there, and the program before has
+  // told so on its screen. Said in one line, without taking the terminal.
+  std::error_code cwd_error;
+  const fs::path current = fs::current_path(cwd_error);
+  if (cwd_error) {
+    const std::string folder = RemovedFolderName();
+    const std::string named = folder.empty() ? "" : ", " + folder + ",";
+    std::fprintf(stderr,
+                 "%s: the folder of the suite's files%s has been removed.\n"
+                 "Nothing can be read or saved there: put it back, or start again with ./zolp.\n",
+                 name, named.c_str());
+    return 1;
+  }
+
   const std::string executable = ExecutablePath();
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
-  struct sigaction pipe_at_start {};
-  ::sigaction(SIGPIPE, nullptr, &pipe_at_start);
+  SignalsAtStart signals_at_start;
+  for (std::size_t i = 0; i < std::size(kSignalsSetForTheRun); ++i) {
+    ::sigaction(kSignalsSetForTheRun[i], nullptr, &signals_at_start.actions[i]);
+  }
+  IgnoreFileSizeSignal();
 
   std::optional<CursesTerminal> terminal;
   try {
     terminal.emplace(name);
     const EnvLookup env = ProcessEnvironment();
-    FileSystem files(fs::current_path(), env);
+    FileSystem files(current, env);
     const std::unique_ptr<Printer> printer = MakeSystemPrinter(env);
     Machine machine{Screen{}, *terminal, files, *printer, ClockSeconds, SleepMs};
 
@@ -210,8 +265,9 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
           SetStopEndsAtOnce(false);
           ThrowIfStopSignal();
         }
-        const int err =
-            PlainName(next) ? StartInstead(path, request.setup_file_name, pipe_at_start) : ENOENT;
+        const int err = PlainName(next)
+                            ? StartInstead(path, request.setup_file_name, signals_at_start)
+                            : ENOENT;
         SetStopEndsAtOnce(false);
         // Still here: the program could not be started.
         if (next == "homebase" || !spec.start_failed) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,6 +105,57 @@ TEST_F(StoppedProgramTest, SecondStopSignalEndsABusyProgramAtOnce) {
   EXPECT_FALSE(temp_.Has("unwound"));  // no time for that
   EXPECT_FALSE(temp_.Has("tmqSCR.TMP"));
   EXPECT_FALSE(Printed());
+}
+
+// Under a limit of file sizes (ulimit -f) a write that would pass it is a full
+// disk for the program to tell about, not a signal that ends it at once with
+// the terminal left raw.
+TEST(ProgramMainTest, AWritePastTheFileSizeLimitIsADiskFull) {
+  testing::TempDir temp;
+  const std::string draft = "02  S01\r\n";
+  temp.Put("JUNE.90B", draft);
+  testing::PtyChild child(
+      [&] {
+        if (::chdir(temp.path().c_str()) != 0) return 98;
+        return testing::RunTestProgram([&](Machine& m, const std::string&) {
+          const rlimit full{draft.size(), draft.size()};
+          ::setrlimit(RLIMIT_FSIZE, &full);
+          try {
+            m.files.AppendLine("JUNE.90B", "0101 1");
+          } catch (const DosError& e) {
+            return HandOverRequest{"", "", e.number};
+          }
+          return HandOverRequest{};
+        });
+      },
+      {});
+  EXPECT_EQ(child.Wait(), dos::kDiskFull);
+  EXPECT_EQ(temp.Get("JUNE.90B"), draft);
+  EXPECT_EQ(child.errors(), "");
+}
+
+// Started (at a hand-over) in a folder that was removed meanwhile: one plain
+// line, status 1, and the terminal is not taken.
+TEST(ProgramMainTest, AFolderRemovedBeforeTheStartIsToldInOneLine) {
+  testing::TempDir temp;
+  const fs::path pool = temp.path() / "pool";
+  fs::create_directories(pool);
+  testing::PtyChild child(
+      [&] {
+        if (::chdir(pool.c_str()) != 0 || ::rmdir(pool.c_str()) != 0) return 98;
+        return testing::RunTestProgram([](Machine& m, const std::string&) {
+          m.screen.PutText(1, 1, "DRAWN", kNormal);
+          m.GetKey();
+          return HandOverRequest{};
+        });
+      },
+      {});
+  EXPECT_EQ(child.Wait(), 1);
+  EXPECT_EQ(child.errors(),
+            "zolptest: the folder of the suite's files, " + pool.string() +
+                ", has been removed.\n"
+                "Nothing can be read or saved there: put it back, or start again with ./zolp.\n");
+  EXPECT_EQ(child.output(), "");
 }
 
 }  // namespace

@@ -12,7 +12,14 @@
 namespace zolp {
 namespace {
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process without a core dump:
+// the terminal's interrupt, hang-up and termination, the user's and the
+// timers' signals, and the real-time ones. Those that dump core are the
+// terminal's crash signals; SIGPIPE and SIGXFSZ are ignored for the whole
+// run (a broken printer pipe and a file past its size limit are errors of
+// the operations that meet them), and SIGKILL cannot be caught.
+constexpr int kNamedStopSignals[] = {SIGINT,    SIGTERM, SIGHUP, SIGUSR1, SIGUSR2,  SIGALRM,
+                                     SIGVTALRM, SIGPROF, SIGIO,  SIGPWR,  SIGSTKFLT};
 
 // Everything the handler reads. Written only by the program's one thread,
 // each slot filled before it is marked in use and marked free before it is
@@ -29,10 +36,16 @@ char g_file_paths[kFileSlots][PATH_MAX] = {};
 
 volatile std::sig_atomic_t g_children[8] = {};  // pids, 0 for a free slot
 
-sigset_t StopSet() {
+sigset_t MakeStopSet() {
   sigset_t set;
   sigemptyset(&set);
-  for (int sig : kStopSignals) sigaddset(&set, sig);
+  for (int sig : kNamedStopSignals) sigaddset(&set, sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&set, sig);
+  return set;
+}
+
+const sigset_t& StopSet() {
+  static const sigset_t set = MakeStopSet();
   return set;
 }
 
@@ -60,6 +73,10 @@ extern "C" void RecordStopSignal(int sig) {
 
 }  // namespace
 
+bool IsStopSignal(int sig) {
+  return sig > 0 && sig < NSIG && sigismember(&StopSet(), sig) == 1;
+}
+
 int PendingStopSignal() {
   return g_pending;
 }
@@ -75,7 +92,9 @@ void InstallStopSignalHandlers(void (*restore_terminal)()) {
   // first has recorded it, and then ends the process.
   action.sa_mask = StopSet();
   action.sa_handler = RecordStopSignal;
-  for (int sig : kStopSignals) ::sigaction(sig, &action, nullptr);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (IsStopSignal(sig)) ::sigaction(sig, &action, nullptr);
+  }
 }
 
 void SetStopEndsAtOnce(bool at_once) {
@@ -95,7 +114,9 @@ StopSignalGuard::~StopSignalGuard() {
 int StopSignalGuard::Poll(pollfd* fds, nfds_t count, int timeout_ms) {
   ThrowIfStopSignal();
   sigset_t waiting = previous_;
-  for (int sig : kStopSignals) sigdelset(&waiting, sig);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (IsStopSignal(sig)) sigdelset(&waiting, sig);
+  }
   sigdelset(&waiting, SIGWINCH);
   timespec limit{timeout_ms / 1000, static_cast<long>(timeout_ms % 1000) * 1'000'000L};
   const int rc = ::ppoll(fds, count, timeout_ms < 0 ? nullptr : &limit, &waiting);

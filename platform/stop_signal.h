@@ -1,4 +1,8 @@
-// Stopping a program of the suite from outside: SIGINT, SIGTERM and SIGHUP.
+// Stopping a program of the suite from outside: SIGINT, SIGTERM, SIGHUP and
+// every other signal whose default action ends the process without a core
+// dump (SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, the
+// real-time signals, ...), so that none of them leaves the terminal raw.
+// Those that dump core are the terminal's crash signals (curses_terminal.h).
 //
 // The handler only records the signal. The places where a program waits (the
 // terminal's key reading, the printer waiting for its command) notice it and
@@ -26,7 +30,10 @@ struct StopSignal {
   int signal;
 };
 
-/// The stop signal that has arrived (SIGINT, SIGTERM or SIGHUP), or 0.
+/// Whether `sig` is one of the stop signals.
+bool IsStopSignal(int sig);
+
+/// The stop signal that has arrived, or 0.
 int PendingStopSignal();
 
 /// Throws StopSignal when a stop signal has arrived.

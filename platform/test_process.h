@@ -101,6 +101,9 @@ class PtyChild {
     std::vector<std::string> env = {"TERM=xterm"};  ///< VAR=value settings
     int rows = 25;
     int cols = 80;
+    /// Holds the child's terminal open in the test as well, so that its
+    /// modes can be read after the child has ended (Modes()).
+    bool watch_modes = false;
   };
 
   PtyChild(const std::function<int()>& body, const Options& options) {
@@ -111,6 +114,10 @@ class PtyChild {
     size.ws_row = static_cast<unsigned short>(options.rows);
     size.ws_col = static_cast<unsigned short>(options.cols);
     ::ioctl(master_, TIOCSWINSZ, &size);
+    if (options.watch_modes) {
+      watcher_ = ::open(slave.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+      if (watcher_ < 0) std::abort();
+    }
     int err[2];
     if (::pipe2(err, O_CLOEXEC) != 0) std::abort();
 
@@ -118,6 +125,7 @@ class PtyChild {
     if (pid_ == 0) {
       ::setsid();
       ::close(master_);
+      if (watcher_ >= 0) ::close(watcher_);
       ::close(err[0]);
       const int fd = ::open(slave.c_str(), O_RDWR | O_NOCTTY);
       if (fd < 0) ::_exit(98);
@@ -151,6 +159,7 @@ class PtyChild {
     }
     if (master_ >= 0) ::close(master_);
     if (err_ >= 0) ::close(err_);
+    if (watcher_ >= 0) ::close(watcher_);
   }
   PtyChild(const PtyChild&) = delete;
   PtyChild& operator=(const PtyChild&) = delete;
@@ -176,6 +185,12 @@ class PtyChild {
     if (::write(master_, bytes.data(), bytes.size()) < 0) std::abort();
   }
   void Signal(int sig) { ::kill(pid_, sig); }
+  /// The terminal's modes as they are now (with Options::watch_modes).
+  termios Modes() const {
+    termios modes{};
+    if (watcher_ < 0 || ::tcgetattr(watcher_, &modes) != 0) std::abort();
+    return modes;
+  }
   /// Closes the terminal, as closing the window does.
   void CloseTerminal() {
     ::close(master_);
@@ -230,6 +245,7 @@ class PtyChild {
   pid_t pid_ = -1;
   int master_ = -1;
   int err_ = -1;
+  int watcher_ = -1;
   int status_ = -1;
   std::string output_;
   std::string errors_;

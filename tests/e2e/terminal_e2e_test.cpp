@@ -263,6 +263,47 @@ TEST(Terminal, IsGivenBackAfterAStopSignalOrAClosedWindowOnEveryScreen) {
       {"SIGINT", [](TmuxSession& s) { s.Signal(SIGINT); }, 128 + SIGINT, End::kAsNormal},
       {"SIGTERM", [](TmuxSession& s) { s.Signal(SIGTERM); }, 128 + SIGTERM, End::kAsNormal},
       {"SIGHUP", [](TmuxSession& s) { s.Signal(SIGHUP); }, 128 + SIGHUP, End::kAsNormal},
+      // Every other signal that would end the program without a core dump
+      // ends it the same way.
+      {"SIGUSR1", [](TmuxSession& s) { s.Signal(SIGUSR1); }, 128 + SIGUSR1, End::kAsNormal},
+      {"SIGUSR2", [](TmuxSession& s) { s.Signal(SIGUSR2); }, 128 + SIGUSR2, End::kAsNormal},
+      {"SIGALRM", [](TmuxSession& s) { s.Signal(SIGALRM); }, 128 + SIGALRM, End::kAsNormal},
+      {"SIGVTALRM", [](TmuxSession& s) { s.Signal(SIGVTALRM); }, 128 + SIGVTALRM, End::kAsNormal},
+      {"SIGPROF", [](TmuxSession& s) { s.Signal(SIGPROF); }, 128 + SIGPROF, End::kAsNormal},
+      {"SIGRTMIN", [](TmuxSession& s) { s.Signal(SIGRTMIN); }, 128 + SIGRTMIN, End::kAsNormal},
+      // Stopped and continued as a job-control shell does it (SIGTSTP, then
+      // SIGCONT at fg): the program goes on with its screen whole, and
+      // ends at the next stop signal. The shell in the pane has no job
+      // control, so the system may let the program run on at SIGTSTP;
+      // either way the screen must be as it was once SIGCONT has come.
+      {"SIGTSTP and SIGCONT, then SIGTERM",
+       [](TmuxSession& s) {
+         const std::string before = s.StableSnapshot();
+         const pid_t pid = s.ProgramPid();
+         s.Signal(SIGTSTP);
+         // SIGCONT would throw away a SIGTSTP not yet taken: wait for that.
+         const auto tstp_pending = [pid] {
+           const std::string status = ReadText("/proc/" + std::to_string(pid) + "/status");
+           for (const std::string field : {"\nSigPnd:", "\nShdPnd:"}) {
+             const std::size_t at = status.find(field);
+             if (at != std::string::npos &&
+                 ((std::stoull(status.substr(at + field.size()), nullptr, 16) >> (SIGTSTP - 1)) &
+                  1) != 0) {
+               return true;
+             }
+           }
+           return false;
+         };
+         for (const auto deadline = Clock::now() + kWaitTimeout; tstp_pending();) {
+           if (Clock::now() >= deadline) throw HarnessError("SIGTSTP was never taken");
+           std::this_thread::sleep_for(std::chrono::milliseconds(5));
+         }
+         s.Signal(SIGCONT);
+         s.WaitForSnapshot(before);
+         EXPECT_EQ(s.StableSnapshot(), before);
+         s.Signal(SIGTERM);
+       },
+       128 + SIGTERM, End::kAsNormal},
       {"the window closed", [](TmuxSession& s) { s.CloseTerminal(); }, 1, End::kTerminalGone},
       // Both arrive together while the program is held: the first is noted,
       // the second, still pending, ends the process at once.
