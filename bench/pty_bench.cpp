@@ -23,6 +23,10 @@
 //                          last byte came. LABEL - measures nothing.
 //   idle LABEL SECONDS     (first run only) the CPU time and wake-ups of the
 //                          program while it waits SECONDS at its screen
+//   save FILE              (first pass only) writes to FILE the bytes the
+//                          program has sent since the clock last started
+//                          (bench/capture-floor keeps HOMEBASE's first screen
+//                          so for the floor program)
 //   end                    ends the program (SIGTERM, then SIGKILL)
 //
 // What the terminal shows is worked out from the bytes by a small emulator of
@@ -143,7 +147,7 @@ std::vector<Scenario> ReadScript(std::istream& in) {
     }
     if (scenarios.empty()) throw Failure("line " + std::to_string(number) + ": no scenario yet");
     const bool known = step.verb == "exec" || step.verb == "keys" || step.verb == "screen" ||
-                       step.verb == "idle" || step.verb == "end";
+                       step.verb == "idle" || step.verb == "save" || step.verb == "end";
     if (!known) throw Failure("line " + std::to_string(number) + ": unknown step " + step.verb);
     if ((step.verb == "exec" || step.verb == "keys" || step.verb == "screen") &&
         step.words.empty()) {
@@ -151,6 +155,9 @@ std::vector<Scenario> ReadScript(std::istream& in) {
     }
     if (step.verb == "idle" && step.words.size() != 2) {
       throw Failure("line " + std::to_string(number) + ": idle LABEL SECONDS");
+    }
+    if (step.verb == "save" && step.words.size() != 1) {
+      throw Failure("line " + std::to_string(number) + ": save FILE");
     }
     scenarios.back().steps.push_back(step);
   }
@@ -670,10 +677,14 @@ class Session {
     if (n <= 0) return false;
     last_byte_ = Clock::now();
     screen_.Add(buf, static_cast<std::size_t>(n));
+    received_.append(buf, static_cast<std::size_t>(n));
     bytes += n;
     return true;
   }
   Clock::time_point last_byte() const { return last_byte_; }
+  /// The bytes read since the last ForgetReceived (or the start).
+  const std::string& received() const { return received_; }
+  void ForgetReceived() { received_.clear(); }
   const TerminalScreen& screen() const { return screen_; }
 
   void Type(const std::string& bytes) {
@@ -714,6 +725,7 @@ class Session {
   pid_t pid_ = 0;
   Clock::time_point start_, last_byte_;
   TerminalScreen screen_;
+  std::string received_;
 };
 
 class Runner {
@@ -740,6 +752,7 @@ class Runner {
         cpu_at_mark = CpuUs(session->pid());
         faults_at_mark = PageFaults(session->pid());
         mark = Clock::now();
+        session->ForgetReceived();
         session->Type(bytes);
       } else if (step.verb == "screen") {
         long long bytes = 0;
@@ -771,6 +784,11 @@ class Runner {
         f.cpu_us.push_back(CpuUs(session->pid()) - cpu);
         f.wakeups = Wakeups(session->pid()) - wakeups;
         f.bytes.push_back(bytes);
+      } else if (step.verb == "save") {
+        if (measured) continue;
+        std::ofstream out(step.words[0], std::ios::binary);
+        out << session->received();
+        if (!out.flush()) throw Failure(where + ": cannot write " + step.words[0]);
       } else if (step.verb == "end") {
         session->End();
       }

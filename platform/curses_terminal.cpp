@@ -268,7 +268,11 @@ std::string ScreenText(const ScreenImage& image, bool utf8) {
 // The terminal.
 
 CursesTerminal::CursesTerminal(std::string program_name) : program_name_(std::move(program_name)) {
-  std::setlocale(LC_ALL, "");
+  // Only the character type matters: it tells whether the terminal takes
+  // UTF-8, and curses draws wide characters by it. The other categories
+  // (numbers, dates, messages ...) would each be looked up and loaded at
+  // every start for nothing.
+  std::setlocale(LC_CTYPE, "");
   utf8_ = LocaleIsUtf8();
   g_restore.have_modes = ::tcgetattr(STDOUT_FILENO, &g_restore.modes) == 0;
 
@@ -295,6 +299,9 @@ CursesTerminal::CursesTerminal(std::string program_name) : program_name_(std::mo
   nonl();
   keypad(stdscr, TRUE);
   intrflush(stdscr, FALSE);
+  // A screen always goes out whole: curses need not look at the keyboard
+  // (a system call each time) while it writes one.
+  typeahead(-1);
   // Escape is how the user backs out of everything: it must not take the
   // library's default second to arrive.
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
@@ -315,7 +322,7 @@ CursesTerminal::CursesTerminal(std::string program_name) : program_name_(std::mo
   InstallSignalHandlers();
   active_ = true;
   g_restore.active = 1;
-  werase(stdscr);
+  EraseWindow();
   // Until curses has once given the terminal back and taken it again, it
   // writes to the terminal after every cursor move, so that a screen goes
   // out in dozens of small writes. Giving it back here, before anything is
@@ -362,7 +369,7 @@ int CursesTerminal::PairFor(int fg, int bg) {
   return pairs_[COLOR_WHITE][COLOR_BLACK];
 }
 
-void CursesTerminal::Draw(bool everything) {
+void CursesTerminal::Draw() {
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
       // Writing the last cell of the screen scrolls some terminals; the
@@ -370,7 +377,7 @@ void CursesTerminal::Draw(bool everything) {
       if (r == kRows - 1 && c == kCols - 1) continue;
       const std::size_t i = static_cast<std::size_t>(r) * kCols + static_cast<std::size_t>(c);
       const Cell& cell = wanted_.cells[i];
-      if (!everything && drawn_valid_ && drawn_.cells[i] == cell) continue;
+      if (drawn_valid_ && drawn_.cells[i] == cell) continue;
       const CellStyle style = StyleForAttr(cell.attr, depth_);
       attr_t attrs = A_NORMAL;
       if (style.bold) attrs |= A_BOLD;
@@ -398,12 +405,19 @@ void CursesTerminal::Draw(bool everything) {
   wrefresh(stdscr);
 }
 
-void CursesTerminal::RepaintAll() {
+void CursesTerminal::EraseWindow() {
   werase(stdscr);
+  // The window now holds what a blank cell in normal colours is drawn as
+  // (the background set above), so only the other cells need drawing.
+  drawn_ = ScreenImage{};
+  drawn_valid_ = true;
+}
+
+void CursesTerminal::RepaintAll() {
+  EraseWindow();
   clearok(curscr, TRUE);
-  drawn_valid_ = false;
   cursor_shown_ = -1;
-  Draw(true);
+  Draw();
 }
 
 void CursesTerminal::Present(const ScreenImage& image) {
@@ -418,7 +432,7 @@ void CursesTerminal::Present(const ScreenImage& image) {
     RepaintAll();
     return;
   }
-  Draw(false);
+  Draw();
 }
 
 void CursesTerminal::ShowSizeNotice() {

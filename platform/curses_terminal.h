@@ -98,8 +98,10 @@ class CursesTerminal : public Terminal {
   /// it), which is then read to its end and dropped. Otherwise what came
   /// with the Escape is left to be read as it is.
   bool SkipUnknownSequence();
+  /// Blanks the curses window and takes note that it holds blank cells.
+  void EraseWindow();
   void RepaintAll();
-  void Draw(bool everything);
+  void Draw();
   int PairFor(int fg, int bg);
   void UpdateSignalCursor();
 

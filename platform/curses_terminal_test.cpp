@@ -302,6 +302,25 @@ TEST(CursesTerminalTest, EverySignalThatWouldEndTheProgramGivesTheTerminalBack) 
   }
 }
 
+TEST(CursesTerminalTest, OnlyTheCharacterTypeOfTheLocaleCounts) {
+  // A category the suite has no use for, set to a locale that is not
+  // there, leaves the screen drawn in UTF-8 as the character type says.
+  testing::PtyChild child(
+      [] {
+        return testing::RunTestProgram([](Machine& m, const std::string&) {
+          m.screen.PutText(1, 1, "\xCD\xCD LINE", kNormal);
+          m.GetKey();
+          return HandOverRequest{};
+        });
+      },
+      {.env = {"TERM=xterm", "LC_ALL=", "LANG=C.UTF-8", "LC_CTYPE=C.UTF-8", "LC_TIME=zz_ZZ.UTF-8",
+               "LC_NUMERIC=zz_ZZ.UTF-8"}});
+  ASSERT_TRUE(child.WaitForOutput("LINE")) << child.output();
+  EXPECT_NE(child.output().find("\u2550\u2550 LINE"), std::string::npos) << child.output();
+  child.Type("x");
+  EXPECT_EQ(child.Wait(), 0);
+}
+
 TEST(CursesTerminalTest, AnEndAtOnceWritesOnlyControlCodesOnEveryTerminalType) {
   // The signal handler writes the terminal's own strings; some carry
   // delays (vt100's "$<5>") that only tputs knows how to take.

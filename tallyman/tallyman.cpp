@@ -169,6 +169,41 @@ void ReadOwnerNames(Tallyman& tm) {
   }
 }
 
+// The counters that run on behind a text while the data base is read. Each
+// one goes into the screen model at once, but the terminal is brought up to
+// date at most every 50 ms by the machine's clock, and once more when the
+// pass is over: what goes to the terminal does not grow with the data base,
+// a slow pass still shows its counts running on, and the last count always
+// shows.
+class ProgressCounters {
+ public:
+  explicit ProgressCounters(Machine& m) : m_(m) {}
+  void Changed() {
+    const double now = m_.clock();
+    if (shown_ && now >= last_shown_ && now - last_shown_ < kInterval) {
+      pending_ = true;
+      return;
+    }
+    Show(now);
+  }
+  void Finished() {
+    if (pending_) Show(m_.clock());
+  }
+
+ private:
+  static constexpr double kInterval = 0.05;  // seconds
+  void Show(double now) {
+    m_.Present();
+    shown_ = true;
+    pending_ = false;
+    last_shown_ = now;
+  }
+  Machine& m_;
+  bool shown_ = false;
+  bool pending_ = false;
+  double last_shown_ = 0;
+};
+
 // The pass over the player data base and the team scores. Returns false
 // when MASTER.S90 is missing.
 bool LoadPlayers(Tallyman& tm) {
@@ -187,14 +222,16 @@ bool LoadPlayers(Tallyman& tm) {
   Tally& tally = *tm.tally;
   StartTally(tally, tm.draft.ReportedTeams(), tm.draft.owner);
   LineReader lines = ui.m.files.OpenLines(kPlayerBaseName);
+  ProgressCounters progress(ui.m);
   int n = 0;
   for (std::string line; lines.Next(line);) {
     ScoreRecord(tally, ++n, ParsePlayerRecord(line));
     if (n % 10 == 0) {
       s.Print(NumberText(n) + " ");
-      ui.m.Present();
+      progress.Changed();
     }
   }
+  progress.Finished();
   TotalTeamScores(tally);
   if (tm.against_computer) {
     tm.team_name[1] = tm.user_team_name;
@@ -205,8 +242,9 @@ bool LoadPlayers(Tallyman& tm) {
     ui.m.Present();
     RecountTeamScores(tally, [&](int record) {
       s.Print(NumberText(record) + " ");
-      ui.m.Present();
+      progress.Changed();
     });
+    progress.Finished();
   }
   tm.picks_left_out = tm.draft.picks_outside;
   for (int r = tally.records_read + 1; r <= kMaxRecordNumber; ++r) {

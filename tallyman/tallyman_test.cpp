@@ -232,6 +232,63 @@ TEST_F(TallymanTest, TeamScoresOfAContestDraftToAFile) {
   EXPECT_TRUE(t.term.Seen(24, "REPORT COMPLETE - Hit any key to continue"));
 }
 
+// The load of a data base of `copies` times the sixteen players (the draft
+// names the first sixteen records), on a machine whose clock moves on by
+// `clock_step` seconds at every look: the screens presented from the first
+// counter to the report menu.
+std::vector<ScreenImage> LoadFrames(const std::string& header, int copies, double clock_step) {
+  testing::BasicTestMachine<FrameTerminal> t;
+  t.dir.Put("MYPOOL.CRL",
+            CrLf({"BASEBALL", "Tigers", "Pat", "", "", "", "", "", "", "", "", "", "", ""}));
+  t.dir.Put("BASEBALL.TEM", "\"Baltimore Orioles\",\"BAL\"\r\n");
+  std::string master;
+  const std::string pairs = Master(kPairs);
+  for (int i = 0; i < copies; ++i) master += pairs;
+  t.dir.Put("MASTER.S90", master);
+  t.dir.Put("JUNE.90B", Draft(header, Picks(1, 16)));
+  t.m.clock = [now = 1000.0, clock_step]() mutable { return now += clock_step; };
+  t.term.Press({kDown, kDown, kSpace});
+  t.term.Type("JUNE\r");
+  t.term.Press(kEsc);  // at the report menu
+  EXPECT_EQ(RunTallyman(t.m, "MYPOOL.CRL").program, "HOMEBASE");
+  const auto& frames = t.term.frames;
+  auto row_has = [](const ScreenImage& f, int r, const char* text) {
+    return testing::RowOf(f, r).find(text) != std::string::npos;
+  };
+  auto first = std::find_if(frames.begin(), frames.end(),
+                            [&](const ScreenImage& f) { return row_has(f, 1, "Reading the"); });
+  auto menu = std::find_if(first, frames.end(), [&](const ScreenImage& f) {
+    return row_has(f, 24, "Select by pressing space bar");
+  });
+  return {first, menu};
+}
+
+// The counters of the load reach the terminal at most every 50 ms and once
+// at its end: as many screens for 56,000 records as for 5,600, the last of
+// them the same as when every counter is sent, as it is on a slow load.
+TEST(TallymanLoadTest, CountersReachTheTerminalAsTimeGoesNotAsRecordsDo) {
+  const struct {
+    const char* name;
+    std::string header;
+  } cases[] = {
+      {"contest: the reading only", kContestHeader},
+      {"league: reading and totalling", " 2F 80000000000000000" + kOnePerPosition},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<ScreenImage> small = LoadFrames(c.header, 350, 0);
+    const std::vector<ScreenImage> large = LoadFrames(c.header, 3500, 0);
+    const std::vector<ScreenImage> slow = LoadFrames(c.header, 350, 1.0);
+    ASSERT_FALSE(small.empty());
+    EXPECT_EQ(large.size(), small.size());
+    EXPECT_LE(small.size(), 4u);
+    // On a slow load every counter shows: 560 while reading (and 56 while
+    // totalling).
+    EXPECT_GE(slow.size(), 560u);
+    EXPECT_TRUE(slow.back() == small.back());
+  }
+}
+
 TEST_F(TallymanTest, TeamScoresOfSixteenTeamsInFourBands) {
   std::vector<Player> players;
   std::vector<std::string> names;
