@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/error_handler.h"
+#include "gamedata/gamedata_fixture.h"
 #include "homebase/homebase.h"
 #include "platform/test_machine.h"
 
@@ -44,11 +45,7 @@ std::string Base(std::vector<std::string> records = kRecords) {
 }
 
 std::string Teams() {
-  std::vector<std::string> lines;
-  for (int k = 1; k <= 26; ++k) {
-    lines.push_back("\"Team " + std::to_string(k) + "\",\"T" + std::to_string(k) + "\"");
-  }
-  return CrLf(lines);
+  return testing_gamedata::TeamFileText(testing_gamedata::NumberedTeams(26));
 }
 
 const std::vector<std::string> kSetup = {"BASEBALL", "Tigers", "", "", "", "", "",

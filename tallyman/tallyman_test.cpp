@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "gamedata/draft_file.h"
+#include "gamedata/gamedata_fixture.h"
 #include "gamedata/player_record.h"
 #include "platform/test_machine.h"
 
@@ -938,15 +938,8 @@ std::string FullDraft(const std::string& master) {
       picks);
 }
 
-std::string DeliveredMaster() {
-  std::ifstream in(std::string(ZOLP_SOURCE_DIR) + "/data/MASTER.S90", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST_F(TallymanTest, PagesOfARankingInAFile) {
-  const std::string master = DeliveredMaster();
+  const std::string master = testing_gamedata::Delivered("MASTER.S90");
   ASSERT_FALSE(master.empty());
   t.dir.Put("MASTER.S90", master);
   t.dir.Put("JUNE.90B", FullDraft(master));
