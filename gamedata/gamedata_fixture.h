@@ -44,6 +44,11 @@ inline std::vector<TeamLine> LeagueTeams() {
   return teams;
 }
 
+/// The 14 lines of a setup file of the team file BASEBALL and the team
+/// "Tigers", the other lines empty.
+inline const std::vector<std::string> kTigersSetup = {"BASEBALL", "Tigers", "", "", "", "", "",
+                                                      "",         "",       "", "", "", "", ""};
+
 #ifdef ZOLP_SOURCE_DIR
 /// The bytes of a file delivered in data/ (empty when it is not there).
 inline std::string Delivered(const std::string& name) {

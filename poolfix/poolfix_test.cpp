@@ -48,8 +48,7 @@ std::string Teams() {
   return testing_gamedata::TeamFileText(testing_gamedata::NumberedTeams(26));
 }
 
-const std::vector<std::string> kSetup = {"BASEBALL", "Tigers", "", "", "", "", "",
-                                         "",         "",       "", "", "", "", ""};
+const std::vector<std::string>& kSetup = testing_gamedata::kTigersSetup;
 
 // The keys of a text typed ("\r" is Enter, "\x1b" Escape).
 std::vector<Key> Typed(std::string_view text) {

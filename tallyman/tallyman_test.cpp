@@ -19,6 +19,7 @@ namespace zolp {
 namespace {
 
 using testing::CrLf;
+using testing::FrameTerminal;
 
 const Key kDown = key::Ext(key::kDown);
 const Key kEsc = key::Char('\x1b');
@@ -125,16 +126,6 @@ std::vector<int> Picks(int from, int to) {
 const std::string kOnePerPosition = " 1 1 1 1 1 1 1 1";
 // The user against the computer, eight rounds, one player per position.
 const std::string kContestHeader = " 2F 80111111111111111" + kOnePerPosition;
-
-// Keeps every screen that was presented, not only those at a key: the
-// progress of loading and of a report to a file shows between keys.
-struct FrameTerminal : VirtualTerminal {
-  void Present(const ScreenImage& image) override {
-    VirtualTerminal::Present(image);
-    frames.push_back(image);
-  }
-  std::vector<ScreenImage> frames;
-};
 
 struct TallymanTest : ::testing::Test {
   testing::BasicTestMachine<FrameTerminal> t;
