@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "browser/browser_fixture.h"
+
 namespace zolp {
 namespace {
 
@@ -10,12 +12,7 @@ BrowserForm Poolfix() {
 }
 
 BrowserForm Pickshop() {
-  BrowserForm form;
-  form.single_column_short_lists = false;
-  form.always_three_columns = true;
-  form.keys = GridKeys{PointerRule::kKeepOffBlank, false, true};
-  form.clearing = ClearRule::kWhenNotLonger;
-  return form;
+  return testing_browser::PickshopSettings();
 }
 
 TEST(BrowserFormTest, ShapeFollowsTheLineCountAndTheForm) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/browser_fixture.h"
 #include "common/menu.h"
 #include "platform/test_machine.h"
 
@@ -40,12 +41,7 @@ BrowserForm Poolfix() {
 }
 
 BrowserForm Pickshop() {
-  BrowserForm form;
-  form.single_column_short_lists = false;
-  form.always_three_columns = true;
-  form.keys = GridKeys{PointerRule::kKeepOffBlank, false, true};
-  form.clearing = ClearRule::kWhenNotLonger;
-  return form;
+  return testing_browser::PickshopSettings();
 }
 
 // What the user saw while a key was awaited: the line number in the first

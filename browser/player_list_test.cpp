@@ -4,6 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "gamedata/gamedata_fixture.h"
 
 namespace zolp {
 namespace {
@@ -24,12 +27,10 @@ const std::string kBase = Record("1", "  35", "1", "Abbottsford-Smith, J", "1", 
 
 // Twelve teams; team 3 has a two-character code.
 std::string TeamFile() {
-  std::string content;
-  for (int k = 1; k <= 12; ++k) {
-    std::string code = k == 3 ? "CA" : k == 12 ? "MIN" : "T" + std::to_string(k);
-    content += "\"Team " + std::to_string(k) + "\",\"" + code + "\"\r\n";
-  }
-  return content;
+  std::vector<testing_gamedata::TeamLine> teams = testing_gamedata::NumberedTeams(12);
+  teams[2].code = "CA";
+  teams[11].code = "MIN";
+  return testing_gamedata::TeamFileText(teams);
 }
 
 class PlayerListTest : public testing::Test {

@@ -1,5 +1,6 @@
 #include "gamedata/setup_record.h"
 
+#include "platform/dos_pattern.h"
 #include "platform/files.h"
 
 namespace zolp {
@@ -20,6 +21,22 @@ bool IsSetupFileName(std::string_view file_name) {
   std::string_view ext = file_name.substr(dot);
   return ext.size() == 4 && (ext[1] == 'C' || ext[1] == 'c') && (ext[2] == 'R' || ext[2] == 'r') &&
          (ext[3] == 'L' || ext[3] == 'l');
+}
+
+SetupName ParseSetupName(std::string_view text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) {
+    return SetupName{std::string(text), std::string(text) + kSetupExtension};
+  }
+  return SetupName{std::string(text.substr(0, point)), std::string(text)};
+}
+
+SetupName TypedSetupName(std::string_view typed) {
+  return SetupName{std::string(typed), std::string(typed) + kSetupExtension};
+}
+
+bool IsUsableSetupName(const SetupName& name) {
+  return IsSetupName(name.base) && IsDosName(name.file);
 }
 
 std::optional<SetupRecord> SetupRecordFromLines(std::vector<std::string> lines) {

@@ -38,6 +38,26 @@ bool IsSetupName(std::string_view name);
 /// A setup file name: a setup name and ".CRL" (in either case).
 bool IsSetupFileName(std::string_view file_name);
 
+/// The setup name of a pool and the file that holds it, as a program takes
+/// them from the shared setup file name it was handed or from the name typed
+/// at its setup prompt.
+struct SetupName {
+  std::string base;  ///< MYPOOL: shown to the user, the start of the names made from it
+  std::string file;  ///< MYPOOL.CRL: the file read
+  bool operator==(const SetupName&) const = default;
+};
+/// A handed-over name: with a point, the base is the text before the first
+/// one and the file is the text as it is; without one, the base is the whole
+/// text and the file is it + ".CRL". Nothing is checked: see
+/// IsUsableSetupName.
+SetupName ParseSetupName(std::string_view text);
+/// A name typed at a setup prompt (trimmed) is the base as it is, and the
+/// file is it + ".CRL".
+SetupName TypedSetupName(std::string_view typed);
+/// The base is a setup name (1 to 8 letters or digits) and the file a legal
+/// file name, so that the file can be looked for.
+bool IsUsableSetupName(const SetupName& name);
+
 /// The record that a setup file's lines (as FileSystem::ReadLines gives
 /// them) hold: nothing when there are fewer than 14; lines after the 14th are
 /// not part of it.

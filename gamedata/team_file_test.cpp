@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "gamedata/gamedata_fixture.h"
+
 namespace zolp {
 namespace {
 
@@ -42,13 +44,9 @@ TEST(TeamFileTest, NamesUnder20CharactersArePaddedTo24) {
   EXPECT_EQ(PadTeamName(""), std::string(24, ' '));
 }
 
+// "Team 01" .. with codes "T01" ...
 std::string TeamLines(int count) {
-  std::string content;
-  for (int k = 1; k <= count; ++k) {
-    std::string n = (k < 10 ? "0" : "") + std::to_string(k);
-    content += "\"Team " + n + "\",\"T" + n + "\"\r\n";
-  }
-  return content;
+  return testing_gamedata::TeamFileText(testing_gamedata::NumberedTeams(count, 2));
 }
 
 TEST(TeamFileTest, LeagueChoiceDecidesTheTeamsInPlay) {

@@ -15,6 +15,7 @@ namespace zolp {
 namespace {
 
 using testing::CrLf;
+using testing::FrameTerminal;
 
 using testing::RowOf;
 
@@ -48,15 +49,6 @@ std::vector<std::string> Master(int records) {
   }
   return lines;
 }
-
-// Keeps every screen that was presented, not only those at a key.
-struct FrameTerminal : VirtualTerminal {
-  void Present(const ScreenImage& image) override {
-    VirtualTerminal::Present(image);
-    frames.push_back(image);
-  }
-  std::vector<ScreenImage> frames;
-};
 
 struct DisketteTest : ::testing::Test {
   testing::BasicTestMachine<FrameTerminal> t;

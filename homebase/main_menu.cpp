@@ -5,6 +5,7 @@
 #include "common/file_prompts.h"
 #include "common/menu.h"
 #include "common/messages.h"
+#include "common/start_up.h"
 #include "homebase/homebase.h"
 #include "homebase/modules.h"
 #include "gamedata/setup_record.h"
@@ -37,10 +38,6 @@ constexpr MenuItem kMainMenu[] = {
     {"PRINT reports that were filed", Action::kPrintQueue},
     {"System utilities", Action::kUtilities},
 };
-
-std::string BaseName(const std::string& file_name) {
-  return file_name.substr(0, file_name.find('.'));
-}
 
 // Items 1-5 leave the menu: tell the user, then carry out the choice. Returns
 // a hand-over when the item leaves HOMEBASE.
@@ -149,23 +146,14 @@ HandOverRequest RunHomebase(Machine& m, const std::string& setup_file_name) {
   Ui& ui = hb.ui;
   hb.shared_setup_file_name = setup_file_name;
   return RunWithErrorHandler(ui, hb.shared_setup_file_name, [&] {
-    ui.list.start_item = 1;
-    ui.list.single_selection = true;
-    ui.key_prompt = kKeyPrompt;
-    ui.prompt_row = 25;
-    ui.message_row = 24;
-    ui.colours = ColourTable{0, 7, 7, 7, 7, 7, 7, 7};
-    ui.help.file_name = "KVX.HLP";
-    ReadColourFile(m.files, ui.colours);
-    m.screen.Clear();
-    ui.message_row = ui.prompt_row;
+    StartUi(ui, "KVX.HLP", /*prompt_row=*/25);
     // A name from the command line is checked as a typed one would be: one
     // that is no setup file name is asked for again.
     if (!hb.shared_setup_file_name.empty() && !IsSetupFileName(hb.shared_setup_file_name)) {
       hb.shared_setup_file_name.clear();
     }
     if (!hb.shared_setup_file_name.empty()) {
-      hb.setup_name = BaseName(hb.shared_setup_file_name);
+      hb.setup_name = ParseSetupName(hb.shared_setup_file_name).base;
       hb.setup_missing = !ProbeFile(ui, hb.shared_setup_file_name, /*quiet=*/true);
     } else if (!ChooseSetupFile(hb)) {
       return SayFarewell(hb);

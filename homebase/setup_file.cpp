@@ -100,7 +100,7 @@ bool ChooseSetupFile(Homebase& hb) {
 
     if (ProbeFile(ui, candidate, /*quiet=*/true)) {
       hb.shared_setup_file_name = candidate;
-      hb.setup_name = candidate.substr(0, candidate.find('.'));
+      hb.setup_name = ParseSetupName(candidate).base;
       return true;
     }
     s.Clear();
@@ -114,7 +114,7 @@ bool ChooseSetupFile(Homebase& hb) {
     }
     hb.setup_missing = true;
     hb.shared_setup_file_name = candidate;
-    hb.setup_name = candidate.substr(0, candidate.find('.'));
+    hb.setup_name = ParseSetupName(candidate).base;
     return true;
   }
 }

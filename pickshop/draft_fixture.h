@@ -1,13 +1,14 @@
-// Tests only: small pools, a team file, and drafts set up on them.
+// Tests only: small pools, a team file, and drafts set up on them; players
+// with last season's figures, and drafts whose pick table is filled by hand,
+// for the reviews and the last season box.
 #pragma once
 
 #include <array>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "gamedata/gamedata_fixture.h"
 #include "pickshop/draft_state.h"
 
 namespace zolp::testing_pool {
@@ -59,14 +60,7 @@ inline std::vector<Player> TieredPlayers(const std::array<int, kPositionCount + 
 /// 26 teams: "American 1" .. "American 14" (codes A1 ..), then "National 1"
 /// .. "National 12" (codes N1 ..).
 inline std::string FixtureTeamFile() {
-  std::string content;
-  for (int k = 1; k <= 26; ++k) {
-    const bool american = k <= 14;
-    const std::string number = std::to_string(american ? k : k - 14);
-    content += "\"" + std::string(american ? "American " : "National ") + number + "\",\"" +
-               (american ? "A" : "N") + number + "\"\r\n";
-  }
-  return content;
+  return testing_gamedata::TeamFileText(testing_gamedata::LeagueTeams());
 }
 
 inline std::unique_ptr<DraftState> FixtureDraft(LeagueChoice league,
@@ -78,12 +72,40 @@ inline std::unique_ptr<DraftState> FixtureDraft(LeagueChoice league,
   return state;
 }
 
-/// A file delivered in data/.
-inline std::string Delivered(const std::string& name) {
-  std::ifstream in(std::string(ZOLP_SOURCE_DIR) + "/data/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_gamedata::Delivered;
 
 }  // namespace zolp::testing_pool
+
+namespace zolp::testing_review {
+
+struct Figures {
+  std::string name;
+  int position = 8;
+  int team = 1;  ///< line of the fixture team file (codes A1 .. A14, N1 .. N12)
+  int points = 0;
+  std::array<int, kCategoryCount> category{};
+};
+
+inline std::string PoolOf(const std::vector<Figures>& players) {
+  std::string content;
+  for (const Figures& f : players) {
+    PlayerRecord record;
+    record.name = f.name;
+    record.position = f.position;
+    record.real_team = f.team;
+    record.draft_tier = 1;
+    record.points = f.points;
+    record.category = f.category;
+    content += FormatPlayerRecord(record) + "\r\n";
+  }
+  return content;
+}
+
+inline std::unique_ptr<DraftState> DraftOf(LeagueChoice league,
+                                           const std::vector<Figures>& players) {
+  auto state = std::make_unique<DraftState>();
+  SetUpDraft(*state, league, testing_pool::FixtureTeamFile(), PoolOf(players));
+  return state;
+}
+
+}  // namespace zolp::testing_review

@@ -14,22 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedata/gamedata_fixture.h"
 #include "pickshop/computer_drafter.h"
 #include "pickshop/prior_picks.h"
 #include "platform/text_lines.h"
 
 namespace zolp {
-
-inline std::string FuzzTeamFile() {
-  std::string content;
-  for (int k = 1; k <= 26; ++k) {
-    const bool american = k <= 14;
-    const std::string number = std::to_string(american ? k : k - 14);
-    content += "\"" + std::string(american ? "American " : "National ") + number + "\",\"" +
-               (american ? "A" : "N") + number + "\"\r\n";
-  }
-  return content;
-}
 
 inline std::string FuzzPlayerBase() {
   std::string content;
@@ -105,7 +95,8 @@ inline std::string CheckPicks(const DraftState& state) {
 }
 
 inline std::string CheckDraftFileReader(std::string_view bytes) {
-  static const std::string team_file = FuzzTeamFile();
+  static const std::string team_file =
+      testing_gamedata::TeamFileText(testing_gamedata::LeagueTeams());
   static const std::string player_base = FuzzPlayerBase();
   std::vector<std::string> lines;
   ForEachDraftLine(bytes, [&lines](std::string_view line) {

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "pickshop/review_fixture.h"
+#include "pickshop/draft_fixture.h"
 #include "platform/test_machine.h"
 
 namespace zolp {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "common/colours.h"
 #include "common/error_handler.h"
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/menu.h"
 #include "common/messages.h"
+#include "common/start_up.h"
 #include "platform/number_text.h"
 #include "gamedata/setup_record.h"
 #include "pickshop/start_up.h"
@@ -38,7 +38,7 @@ HandOverRequest MissingFile(Pickshop& ps, std::string_view name) {
 }
 
 // The setup name typed at the prompt, until it is one; nothing on Escape.
-std::optional<SetupNames> AskSetupName(Pickshop& ps) {
+std::optional<SetupName> AskSetupName(Pickshop& ps) {
   Ui& ui = ps.ui;
   for (;;) {
     ShowPrompt(ui, kSetupPrompt);
@@ -47,7 +47,8 @@ std::optional<SetupNames> AskSetupName(Pickshop& ps) {
     EditBoxedField(ui, 12, 36, 7, buffer);
     ui.field.uppercase = false;
     if (ui.result.esc) return std::nullopt;
-    if (auto names = SetupNamesOf(TrimField(buffer).first)) return names;
+    SetupName name = ParseSetupName(TrimField(buffer).first);
+    if (IsUsableSetupName(name)) return name;
     ui.m.Beep();
   }
 }
@@ -108,31 +109,25 @@ std::optional<HandOverRequest> StartPickshop(Pickshop& ps, const EnvLookup& env)
   Ui& ui = ps.ui;
   Machine& m = ui.m;
   ps.draft.random = DraftRandom(DraftSeed(env, m.clock()));
-  ui.key_prompt = kKeyPrompt;
-  ui.list.item_prefix = true;
-  ui.list.single_selection = true;
-  ui.colours = ColourTable{};  // boxes of colour 0 are drawn in 7
-  ReadColourFile(m.files, ui.colours);
-  ui.help.file_name = "KVXDRAFT.HLP";
-  m.screen.Clear();
-  ui.message_row = 24;
-  ui.prompt_row = 24;
+  StartUi(ui, "KVXDRAFT.HLP", /*prompt_row=*/24);
 
-  std::optional<SetupNames> names = SetupNamesOf(ps.shared_setup_file_name);
-  if (!names) {
-    names = AskSetupName(ps);
-    if (!names) return BackToHomebase(ps);
-    ps.shared_setup_file_name = names->file_name;
+  // A handed-over name that is no setup name is asked for, as a typed one
+  // would be.
+  ps.setup = ParseSetupName(ps.shared_setup_file_name);
+  if (!IsUsableSetupName(ps.setup)) {
+    std::optional<SetupName> typed = AskSetupName(ps);
+    if (!typed) return BackToHomebase(ps);
+    ps.setup = *typed;
+    ps.shared_setup_file_name = ps.setup.file;
   }
-  ps.setup_name = names->setup_name;
   // Only the team name (line 2) is used here, so a setup file needs no more
   // lines than that.
-  const std::vector<std::string> setup_lines = m.files.ReadLines(names->file_name);
+  const std::vector<std::string> setup_lines = m.files.ReadLines(ps.setup.file);
   if (setup_lines.size() < 2) {
-    throw DosError(dos::kInputPastEnd, kWhereShortFile, names->file_name + " has no line 2");
+    throw DosError(dos::kInputPastEnd, kWhereShortFile, ps.setup.file + " has no line 2");
   }
   ps.user_team_name = setup_lines[1].substr(0, kTeamNameWidth);
-  ps.sample_mode = IsSampleMode(ps.setup_name);
+  ps.sample_mode = IsSampleMode(ps.setup.base);
 
   m.screen.Clear();
   if (!ProbeFile(ui, kTeamFileName, /*quiet=*/false)) return MissingFile(ps, kTeamFileName);

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "common/ui.h"
+#include "gamedata/setup_record.h"
 #include "pickshop/computer_drafter.h"
 #include "pickshop/draft_state.h"
 #include "pickshop/reviews.h"
@@ -33,7 +34,7 @@ struct Pickshop {
   explicit Pickshop(Machine& m) : ui(m) {}
   Ui ui;
   std::string shared_setup_file_name;  ///< as handed over, or as typed + ".CRL"
-  std::string setup_name;              ///< the same without its extension
+  SetupName setup;                     ///< the pool's setup name and the file read
   std::string user_team_name;          ///< line 2 of the setup file, 10 characters at most
   bool sample_mode = false;            ///< setup SAMPLE: no free agents
   DraftState draft;

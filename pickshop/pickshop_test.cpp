@@ -27,8 +27,7 @@ using Machine_ = testing::BasicTestMachine<DraftPlayer>;
 const std::string kContestHeader =
     " 2F600111111111111111"
     "10 5 5 5 5 5 520";
-const std::vector<std::string> kSetup = {"BASEBALL", "Tigers", "", "", "", "", "",
-                                         "",         "",       "", "", "", "", ""};
+const std::vector<std::string>& kSetup = testing_gamedata::kTigersSetup;
 const Key kSpace = key::Char(' '), kEsc = key::Char('\x1b');
 
 void Install(Machine_& t, DraftPlayer::Plan plan = {}) {

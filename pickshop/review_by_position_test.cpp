@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pickshop/review_fixture.h"
+#include "pickshop/draft_fixture.h"
 #include "pickshop/reviews.h"
 #include "platform/test_machine.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/output.h"
-#include "pickshop/review_fixture.h"
+#include "pickshop/draft_fixture.h"
 #include "pickshop/reviews.h"
 #include "platform/test_machine.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pickshop/review_fixture.h"
+#include "pickshop/draft_fixture.h"
 #include "platform/test_machine.h"
 
 namespace zolp {

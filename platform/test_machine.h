@@ -147,6 +147,17 @@ class RecordingPrinter : public Printer {
   int fail_sends = 0;  ///< the next n sends fail as a printer fault
 };
 
+/// The virtual terminal that also keeps every screen presented, not only
+/// those at a key: the progress of a load or of a report to a file shows
+/// between keys.
+struct FrameTerminal : VirtualTerminal {
+  void Present(const ScreenImage& image) override {
+    VirtualTerminal::Present(image);
+    frames.push_back(image);
+  }
+  std::vector<ScreenImage> frames;
+};
+
 /// A whole machine for a test: the files in a fresh directory, an instant
 /// clock, and a terminal and printer of the test's choosing (the virtual
 /// terminal and the recording printer unless a test needs its own kind).

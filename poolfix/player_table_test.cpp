@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "gamedata/gamedata_fixture.h"
 #include "poolfix/editor_texts.h"
 
 namespace zolp {
@@ -23,10 +24,7 @@ std::string Base() {
 }
 
 std::string Teams() {
-  std::string content;
-  for (int k = 1; k <= 26; ++k)
-    content += "\"Team " + std::to_string(k) + "\",\"T" + std::to_string(k) + "\"\r\n";
-  return content;
+  return testing_gamedata::TeamFileText(testing_gamedata::NumberedTeams(26));
 }
 
 class PlayerTableTest : public testing::Test {

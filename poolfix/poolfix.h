@@ -10,6 +10,7 @@
 
 #include "common/ui.h"
 #include "gamedata/position_table.h"
+#include "gamedata/setup_record.h"
 #include "gamedata/team_file.h"
 #include "browser/browser.h"
 #include "poolfix/editor_texts.h"
@@ -22,7 +23,7 @@ struct Poolfix {
   explicit Poolfix(Machine& m) : ui(m) {}
   Ui ui;
   std::string shared_setup_file_name;  ///< as handed over, or as typed + ".CRL"
-  std::string setup_name;              ///< the same without its extension
+  SetupName setup;                     ///< the pool's setup name and the file read
   PlayerTable table;
   TeamTable teams;          ///< both leagues
   PositionTable positions;  ///< set up for ".90B" (position 8 "Outfield/DH")

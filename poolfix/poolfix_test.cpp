@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/error_handler.h"
+#include "gamedata/gamedata_fixture.h"
 #include "homebase/homebase.h"
 #include "platform/test_machine.h"
 
@@ -44,15 +45,10 @@ std::string Base(std::vector<std::string> records = kRecords) {
 }
 
 std::string Teams() {
-  std::vector<std::string> lines;
-  for (int k = 1; k <= 26; ++k) {
-    lines.push_back("\"Team " + std::to_string(k) + "\",\"T" + std::to_string(k) + "\"");
-  }
-  return CrLf(lines);
+  return testing_gamedata::TeamFileText(testing_gamedata::NumberedTeams(26));
 }
 
-const std::vector<std::string> kSetup = {"BASEBALL", "Tigers", "", "", "", "", "",
-                                         "",         "",       "", "", "", "", ""};
+const std::vector<std::string>& kSetup = testing_gamedata::kTigersSetup;
 
 // The keys of a text typed ("\r" is Enter, "\x1b" Escape).
 std::vector<Key> Typed(std::string_view text) {

@@ -1,11 +1,11 @@
 // POOLFIX from its start to the main screen.
 #include <memory>
 
-#include "common/colours.h"
 #include "common/error_handler.h"
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/messages.h"
+#include "common/start_up.h"
 #include "platform/number_text.h"
 #include "gamedata/setup_record.h"
 #include "poolfix/poolfix.h"
@@ -23,15 +23,6 @@ HandOverRequest MissingFile(Poolfix& pf, std::string_view name) {
   ShowPrompt(pf.ui, std::string(name) + std::string(kMustBeOnDisk));
   WaitKey(pf.ui);
   return BackToHomebase(pf);
-}
-
-// The setup file to read: the shared name as it is, or the name + ".CRL"
-// when it has no extension.
-std::string SetupFileOf(Poolfix& pf) {
-  const std::string& shared = pf.shared_setup_file_name;
-  std::size_t dot = shared.find('.');
-  pf.setup_name = shared.substr(0, dot);
-  return dot == std::string::npos ? shared + kSetupExtension : shared;
 }
 
 // Reads the data base into the table, showing the count of records and the
@@ -62,15 +53,7 @@ HandOverRequest RunPoolfix(Machine& m, const std::string& setup_file_name) {
 std::optional<HandOverRequest> StartEditor(Poolfix& pf) {
   Ui& ui = pf.ui;
   Machine& m = ui.m;
-  ui.key_prompt = kKeyPrompt;
-  ui.list.item_prefix = true;
-  ui.list.single_selection = true;
-  ui.colours = ColourTable{};  // boxes of colour 0 are drawn in 7
-  ReadColourFile(m.files, ui.colours);
-  ui.help.file_name = "KVX.HLP";
-  m.screen.Clear();
-  ui.message_row = 24;
-  ui.prompt_row = 24;
+  StartUi(ui, "KVX.HLP", /*prompt_row=*/24);
 
   if (pf.shared_setup_file_name.empty()) {
     ShowPrompt(ui, kSetupPrompt);
@@ -79,10 +62,13 @@ std::optional<HandOverRequest> StartEditor(Poolfix& pf) {
     EditBoxedField(ui, 12, 36, 7, buffer);
     ui.field.uppercase = false;
     if (ui.result.esc) return BackToHomebase(pf);
-    pf.shared_setup_file_name = TrimField(buffer).first + kSetupExtension;
+    pf.setup = TypedSetupName(TrimField(buffer).first);
+    pf.shared_setup_file_name = pf.setup.file;
+  } else {
+    pf.setup = ParseSetupName(pf.shared_setup_file_name);
   }
   // None of its lines is used: reading them proves the setup file is whole.
-  ReadSetupRecord(m.files, SetupFileOf(pf));
+  ReadSetupRecord(m.files, pf.setup.file);
 
   m.screen.Clear();
   if (!ProbeFile(ui, kTeamFileName, /*quiet=*/false)) return MissingFile(pf, kTeamFileName);

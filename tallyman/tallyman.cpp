@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "common/colours.h"
 #include "common/error_handler.h"
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/menu.h"
 #include "common/messages.h"
+#include "common/start_up.h"
 #include "platform/number_text.h"
 #include "gamedata/player_record.h"
 #include "gamedata/setup_record.h"
@@ -29,12 +29,8 @@ HandOverRequest BackToHomebase(const Tallyman& tm) {
 // The setup file handed over, or typed at the prompt; its lines 2 and 3.
 void ReadSetup(Tallyman& tm) {
   Ui& ui = tm.ui;
-  std::string file;
   if (!tm.shared_setup_file_name.empty()) {
-    const std::string& given = tm.shared_setup_file_name;
-    const std::size_t dot = given.find('.');
-    tm.setup_base_name = given.substr(0, dot);
-    file = dot == std::string::npos ? given + kSetupExtension : given;
+    tm.setup = ParseSetupName(tm.shared_setup_file_name);
   } else {
     ShowPrompt(ui, "Enter the setup file name of this draft");
     ui.field.uppercase = true;
@@ -42,17 +38,16 @@ void ReadSetup(Tallyman& tm) {
     // Escape is not told apart: what was typed is taken as it is.
     EditBoxedField(ui, 12, 36, ui.colours[3], buffer);
     ui.field.uppercase = false;
-    tm.setup_base_name = TrimField(buffer).first;
-    file = tm.setup_base_name + kSetupExtension;
-    tm.shared_setup_file_name = file;
+    tm.setup = TypedSetupName(TrimField(buffer).first);
+    tm.shared_setup_file_name = tm.setup.file;
   }
   SetupRecord setup;
   try {
-    setup = ReadSetupRecord(ui.m.files, file);
+    setup = ReadSetupRecord(ui.m.files, tm.setup.file);
   } catch (DosError& e) {
     if (e.hint.empty()) {
-      e.hint = tm.setup_base_name.empty() ? "No setup file name was given"
-                                          : "The setup file " + file + " could not be read";
+      e.hint = tm.setup.base.empty() ? "No setup file name was given"
+                                     : "The setup file " + tm.setup.file + " could not be read";
     }
     throw;
   }
@@ -268,18 +263,10 @@ void TellLeftOut(Tallyman& tm) {
 
 HandOverRequest Run(Tallyman& tm) {
   Ui& ui = tm.ui;
-  ui.message_row = 24;
-  ui.prompt_row = 24;
-  ui.key_prompt = kKeyPrompt;
-  ui.list.single_selection = true;
-  ui.list.start_item = 1;
-  ui.help.file_name = "KVX.HLP";
-  ui.colours = ColourTable{0, 7, 7, 7, 7, 7, 7, 7};
-  ReadColourFile(ui.m.files, ui.colours);
+  StartUi(ui, "KVX.HLP", /*prompt_row=*/24);
   for (int t = 1; t <= kMaxReportTeams; ++t) {
     tm.team_name[static_cast<std::size_t>(t)] = "Owner " + std::to_string(t);
   }
-  ui.m.screen.Clear();
 
   ReadSetup(tm);
   if (!ProbeFile(ui, kTeamFileName, /*quiet=*/false)) {

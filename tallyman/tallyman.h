@@ -22,6 +22,7 @@
 #include "common/output.h"
 #include "common/ui.h"
 #include "gamedata/position_table.h"
+#include "gamedata/setup_record.h"
 #include "gamedata/team_file.h"
 #include "tallyman/draft_reading.h"
 #include "tallyman/owner_names.h"
@@ -37,7 +38,7 @@ struct Tallyman {
   Ui ui;
 
   std::string shared_setup_file_name;  ///< e.g. MYPOOL.CRL
-  std::string setup_base_name;         ///< the same without its extension
+  SetupName setup;                     ///< the pool's setup name and the file read
   std::string user_team_name;          ///< line 2 of the setup file, 10 characters at most
   std::string commissioner_line;       ///< line 3 + ", resident commissioner"
 

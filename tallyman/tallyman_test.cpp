@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "gamedata/draft_file.h"
+#include "gamedata/gamedata_fixture.h"
 #include "gamedata/player_record.h"
 #include "platform/test_machine.h"
 
@@ -19,6 +19,7 @@ namespace zolp {
 namespace {
 
 using testing::CrLf;
+using testing::FrameTerminal;
 
 const Key kDown = key::Ext(key::kDown);
 const Key kEsc = key::Char('\x1b');
@@ -125,16 +126,6 @@ std::vector<int> Picks(int from, int to) {
 const std::string kOnePerPosition = " 1 1 1 1 1 1 1 1";
 // The user against the computer, eight rounds, one player per position.
 const std::string kContestHeader = " 2F 80111111111111111" + kOnePerPosition;
-
-// Keeps every screen that was presented, not only those at a key: the
-// progress of loading and of a report to a file shows between keys.
-struct FrameTerminal : VirtualTerminal {
-  void Present(const ScreenImage& image) override {
-    VirtualTerminal::Present(image);
-    frames.push_back(image);
-  }
-  std::vector<ScreenImage> frames;
-};
 
 struct TallymanTest : ::testing::Test {
   testing::BasicTestMachine<FrameTerminal> t;
@@ -995,15 +986,8 @@ std::string FullDraft(const std::string& master) {
       picks);
 }
 
-std::string DeliveredMaster() {
-  std::ifstream in(std::string(ZOLP_SOURCE_DIR) + "/data/MASTER.S90", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST_F(TallymanTest, PagesOfARankingInAFile) {
-  const std::string master = DeliveredMaster();
+  const std::string master = testing_gamedata::Delivered("MASTER.S90");
   ASSERT_FALSE(master.empty());
   t.dir.Put("MASTER.S90", master);
   t.dir.Put("JUNE.90B", FullDraft(master));

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "homebase/homebase.h"
 #include "gamedata/draft_file.h"
+#include "gamedata/gamedata_fixture.h"
 #include "pickshop/pickshop.h"
 #include "pickshop/prior_picks.h"
 #include "poolfix/poolfix.h"
@@ -27,12 +26,7 @@ const Key kSpace = key::Char(' ');
 const Key kEnter = key::Char('\r');
 const Key kTab = key::Char('\t');
 
-std::string Delivered(const std::string& name) {
-  std::ifstream in(fs::path(ZOLP_SOURCE_DIR) / "data" / name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing_gamedata::Delivered;
 
 const std::string& Master() {
   static const std::string bytes = Delivered("MASTER.S90");
