@@ -7,7 +7,8 @@ namespace zolp {
 namespace {
 
 constexpr std::string_view kPlayerBaseStem = "MASTER.S";
-constexpr int kCentury = 1900;
+/// Two digits name a season of 1950-2049.
+constexpr int kFirstOfTheWindow = 1950;
 
 char Upper(char c) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -78,7 +79,9 @@ std::optional<Season> SeasonOfPlayerBaseName(std::string_view file_name) {
       !IsDigit(file_name[stem]) || !IsDigit(file_name[stem + 1])) {
     return std::nullopt;
   }
-  return Season{kCentury + (file_name[stem] - '0') * 10 + (file_name[stem + 1] - '0')};
+  const int yy = (file_name[stem] - '0') * 10 + (file_name[stem + 1] - '0');
+  const int first_yy = kFirstOfTheWindow % 100;
+  return Season{kFirstOfTheWindow - first_yy + yy + (yy < first_yy ? 100 : 0)};
 }
 
 Season SeasonOfFolder(const std::vector<std::string>& file_names) {

@@ -67,8 +67,9 @@ struct Season {
   bool operator==(const Season&) const = default;
 };
 
-/// The season of a player data base name MASTER.Syy (either case): 19yy.
-/// Nothing for any other name.
+/// The season of a player data base name MASTER.Syy (either case): the
+/// season of 1950-2049 whose last two digits are yy. Nothing for any other
+/// name.
 std::optional<Season> SeasonOfPlayerBaseName(std::string_view file_name);
 
 /// The season of a folder from the names of its files: the season of its
