@@ -6,7 +6,7 @@
 //   statistics year          1989 (the "last year" of the reviews)
 //   player data base         MASTER.S90
 //   draft extensions         .90B both leagues, .90A American, .90N National
-//   backup of a draft        .B90 / .B90A ... : the league letter before the
+//   backup of a draft        .B90, .A90, .N90: the league letter before the
 //                            two digits (JUNE.90B -> JUNE.B90)
 //   submission deadline      May 1, 1990
 //
