@@ -73,9 +73,7 @@ std::string FormatPlayerLine(const ListSource& source, ListKind kind, int player
   }
   if (source.flags.bid_price) {
     int first = (position_list ? 11 : 12) - (source.flags.new_position ? 3 : 0);
-    double price =
-        player >= 1 && index < source.prices.size() ? source.prices[index] : record.bid_price;
-    Overwrite(line, first, PriceTag(price), 6);
+    Overwrite(line, first, PriceTag(record.bid_price), 6);
   }
   return line;
 }

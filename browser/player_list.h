@@ -71,12 +71,9 @@ struct PlayerList {
 struct ListSource {
   const PlayerBase& players;
   const TeamTable& teams;               ///< read for both leagues
-  const PositionTable& positions;       ///< set up for ".90B" (position 8 "Outfield/DH")
+  const PositionTable& positions;       ///< set up for both leagues (position 8 "Outfield/DH")
   std::span<const NameMarker> markers;  ///< entry n at [n - 1]; entries past the end have none
   DisplayFlags flags;
-  /// The bid prices as the editor holds them (fractions kept), entry n at
-  /// [n - 1]; an entry past the end shows its record's bid price.
-  std::span<const double> prices = {};
 };
 
 /// The 20-character line of `player` (an entry number) in a list of `kind`.

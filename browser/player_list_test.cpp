@@ -38,7 +38,7 @@ class PlayerListTest : public testing::Test {
   PlayerListTest() {
     ReadPlayerBase(kBase, *base_);
     ReadTeamFile(TeamFile(), LeagueChoice::kBoth, teams_);
-    SetUpPositionTable(".90B", positions_);
+    SetUpPositionTable(LeagueChoice::kBoth, positions_);
     markers_[0] = NameMarker::kInactive;
   }
   ListSource Source(DisplayFlags flags) const {
@@ -162,7 +162,7 @@ TEST(PlayerListLimitTest, ATeamListHoldsAt200Lines) {
   ReadPlayerBase(content, *base);
   TeamTable teams;
   PositionTable positions;
-  SetUpPositionTable(".90B", positions);
+  SetUpPositionTable(LeagueChoice::kBoth, positions);
   auto list = std::make_unique<PlayerList>();
   BuildTeamList(ListSource{*base, teams, positions, {}, {}}, 5, *list);
   EXPECT_EQ(list->count, 200);

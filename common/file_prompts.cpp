@@ -11,12 +11,23 @@
 namespace zolp {
 namespace {
 
-/// The suite's own files by name, which no report may replace: the player
-/// data base, the team file, the help files, the colour file and the serial
-/// number file of the submission diskette. Setup files go by their extension.
-constexpr std::array<std::string_view, 6> kSuiteFiles = {
-    "MASTER.S90", "BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP", kColourFile, "SERIALNU.MBR"};
+/// The suite's own files by name, which no report may replace: the team
+/// file, the help files, the colour file and the serial number file of the
+/// submission diskette. Setup files go by their extension, and the player
+/// data base of every season by its name, MASTER.S and the season's two
+/// digits (gamedata/season.h).
+constexpr std::array<std::string_view, 5> kSuiteFiles = {"BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP",
+                                                         kColourFile, "SERIALNU.MBR"};
 constexpr std::string_view kSetupFileExtension = ".CRL";
+constexpr std::string_view kPlayerBaseStem = "MASTER.S";
+
+/// A bare name in capitals that is a season's player data base.
+bool IsPlayerBaseName(std::string_view bare) {
+  const std::size_t n = kPlayerBaseStem.size();
+  return bare.size() == n + 2 && bare.starts_with(kPlayerBaseStem) &&
+         std::isdigit(static_cast<unsigned char>(bare[n])) &&
+         std::isdigit(static_cast<unsigned char>(bare[n + 1]));
+}
 
 std::string Upper(std::string_view text) {
   std::string upper(text);
@@ -25,8 +36,8 @@ std::string Upper(std::string_view text) {
 }
 
 /// The file's own name in capitals, without a drive ("X:", "X:\") or any
-/// folder before it ("./MASTER.S90", which is no DOS name, is still the data
-/// base), and without the point that ends "NAME.", which is NAME.
+/// folder before it ("./BASEBALL.TEM", which is no DOS name, is still the
+/// team file), and without the point that ends "NAME.", which is NAME.
 std::string BareName(std::string_view name) {
   if (const std::size_t cut = name.find_last_of(":\\/"); cut != std::string_view::npos) {
     name.remove_prefix(cut + 1);
@@ -71,7 +82,7 @@ bool ProbeFile(Ui& ui, const std::string& name, bool quiet) {
 
 bool IsSuiteFile(const Ui& ui, std::string_view name) {
   const std::string bare = BareName(name);
-  if (bare.ends_with(kSetupFileExtension)) return true;
+  if (bare.ends_with(kSetupFileExtension) || IsPlayerBaseName(bare)) return true;
   auto is = [&](std::string_view own) { return bare == BareName(own); };
   return std::any_of(kSuiteFiles.begin(), kSuiteFiles.end(), is) ||
          std::any_of(ui.output.own_files.begin(), ui.output.own_files.end(), is);

@@ -17,11 +17,11 @@ namespace zolp {
 [[nodiscard]] bool ProbeFile(Ui& ui, const std::string& name, bool quiet);
 
 /// Whether `name` is one of the files a report may never replace: the
-/// suite's own (the player data base, the team file, the help files, the
-/// colour file, the serial number file and every setup file *.CRL) or one of
-/// ui.output.own_files. Names compare by the file's own name, without regard
-/// to case and whatever drive or folder it is given in: B:MASTER.S90 is
-/// refused wherever drive B: leads.
+/// suite's own (the player data base of any season, MASTER.Syy, the team
+/// file, the help files, the colour file, the serial number file and every
+/// setup file *.CRL) or one of ui.output.own_files. Names compare by the
+/// file's own name, without regard to case and whatever drive or folder it
+/// is given in: B:BASEBALL.TEM is refused wherever drive B: leads.
 [[nodiscard]] bool IsSuiteFile(const Ui& ui, std::string_view name);
 
 /// Asks before an existing, non-empty file is overwritten and lets the user

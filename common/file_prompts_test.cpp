@@ -65,8 +65,8 @@ TEST_F(PromptTest, OverwriteAsksOnlyForAFileWithContentAndEscapeKeepsIt) {
 }
 
 TEST_F(PromptTest, TheSuiteOwnFilesAreNeverTakenForAReport) {
-  for (const char* name : {"MASTER.S90", "BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP", "COLORS.QPM",
-                           "SERIALNU.MBR", "MYPOOL.CRL", "CON.90A", "OLD.RPT"}) {
+  for (const char* name : {"MASTER.S90", "MASTER.S85", "BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP",
+                           "COLORS.QPM", "SERIALNU.MBR", "MYPOOL.CRL", "CON.90A", "OLD.RPT"}) {
     t.dir.Put(name, "kept\r\n");
   }
   t.env["ZOLP_DRIVE_B"] = t.dir.path().string();
@@ -79,6 +79,7 @@ TEST_F(PromptTest, TheSuiteOwnFilesAreNeverTakenForAReport) {
       {"the data base on a drive mapped to this folder", "B:MASTER.S90"},
       {"the data base as NAME.", "Master.S90."},
       {"the data base in a folder", "./MASTER.S90"},
+      {"another season's data base", "master.s85"},
       {"the team file", "baseball.tem"},
       {"a help file", "KVX.HLP"},
       {"the other help file", "kvxdraft.hlp"},
@@ -104,7 +105,8 @@ TEST_F(PromptTest, TheSuiteOwnFilesAreNeverTakenForAReport) {
   EXPECT_EQ(t.term.beeps(), 2 * static_cast<int>(std::size(refused)));
   // Another draft and an old report are the user's to replace.
   t.dir.Put("JUNE.90A", "kept\r\n");
-  for (const char* name : {"JUNE.90A", "OLD.RPT"}) {
+  t.dir.Put("MASTER.S8", "kept\r\n");
+  for (const char* name : {"JUNE.90A", "OLD.RPT", "MASTER.S8"}) {
     SCOPED_TRACE(name);
     t.term.Type("y");
     EXPECT_EQ(ConfirmOverwrite(ui, name), name);

@@ -51,7 +51,7 @@ std::vector<std::string> StatisticsFields(std::string_view record_line) {
     for (int k = 2; k <= 5; ++k) fields[static_cast<std::size_t>(k + 3)] = Text(category(k));
   }
   fields.push_back(Text(record.points));
-  std::string price = DecimalText(ReadDecimal(Columns(record_line, 6, 4)));
+  std::string price = DecimalText(record.bid_price);
   fields.push_back(price[0] == ' ' ? price.substr(1) : price);
   return fields;
 }
@@ -136,7 +136,7 @@ DraftCsv ExportDraftCsv(const std::vector<std::string>& lines, std::string_view 
     };
     const bool held = pick.entry >= 1 && static_cast<std::size_t>(pick.entry) <= records.size();
     const std::string_view record = held ? records[static_cast<std::size_t>(pick.entry - 1)] : "";
-    if (held && TrimmedRight(Columns(record, 11, kNameWidth)) == name) {
+    if (held && TrimmedRight(FieldText(record, Field::kName)) == name) {
       for (std::string& field : StatisticsFields(record)) row.push_back(std::move(field));
     } else {
       row.resize(kDraftCsvColumns.size());

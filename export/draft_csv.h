@@ -68,7 +68,7 @@ struct DraftCsv {
 };
 
 /// The draft file's lines (header first) as CSV, with the statistics of the
-/// data base whose bytes are `player_base` (MASTER.S90; lines ended by CR LF
+/// data base whose bytes are `player_base` (the season's; lines ended by CR LF
 /// or LF). Meant for lines DraftExportProblem accepts; other lines give rows
 /// all the same, without a round or team where the header has none.
 DraftCsv ExportDraftCsv(const std::vector<std::string>& lines, std::string_view player_base);

@@ -9,6 +9,7 @@
 #include "export/draft_csv.h"
 #include "gamedata/draft_file.h"
 #include "gamedata/player_record.h"
+#include "gamedata/season.h"
 
 namespace zolp {
 namespace {
@@ -19,17 +20,27 @@ constexpr const char* kUsage = "usage: zolp-export [--dir DIR] [--output FILE] D
 /// The header, the picks of 16 teams in 60 rounds, and one more line to
 /// tell that there are too many: a file of any size is read no further.
 constexpr int kMostDraftLines = 1 + kMaxTeams * kMostPlannedRounds + 1;
-constexpr std::string_view kExtensions[] = {".90B", ".90A", ".90N"};
+/// The draft extensions a draft name without one is tried with, in order:
+/// both leagues, the American, the National.
+std::vector<std::string> DraftExtensions(const Season& season) {
+  return {season.DraftExtension(LeagueChoice::kBoth), season.DraftExtension(LeagueChoice::kAmerican),
+          season.DraftExtension(LeagueChoice::kNational)};
+}
 
-void PrintHelp(std::ostream& out) {
+void PrintHelp(std::ostream& out, const Season& season) {
+  const std::vector<std::string> ext = DraftExtensions(season);
   out << "zolp-export (ZOLP): writes a draft of the ZOLP fantasy-baseball draft suite as\n"
          "comma-separated text (CSV), for a spreadsheet\n"
       << kUsage
       << "\n"
          "\n"
-         "DRAFT is the name of a draft in the data folder, with its extension (JUNE.90B)\n"
-         "or without it (JUNE: the one of JUNE.90B, JUNE.90A and JUNE.90N that exists).\n"
-         "The draft and the player data base MASTER.S90 are read from the data folder,\n"
+         "DRAFT is the name of a draft in the data folder, with its extension (JUNE"
+      << ext[0] << ")\nor without it (JUNE: the one of JUNE" << ext[0] << ", JUNE" << ext[1]
+      << " and JUNE" << ext[2]
+      << " that exists).\n"
+         "The draft and the player data base "
+      << season.PlayerBaseName()
+      << " are read from the data folder,\n"
          "for example: zolp-export --dir ~/.local/share/zolp JUNE > june.csv\n"
          "\n"
          "Options:\n"
@@ -47,6 +58,7 @@ void PrintHelp(std::ostream& out) {
 }
 
 struct Options {
+  Season season = Season::Default();
   std::string dir = ".";
   std::optional<std::string> output;
   std::optional<std::string> draft;
@@ -59,14 +71,14 @@ struct DraftChoice {
   int status = kExportDone;
 };
 
-DraftChoice ChooseDraft(FileSystem& files, const std::string& draft, const std::string& dir,
-                        std::ostream& err) {
+DraftChoice ChooseDraft(FileSystem& files, const Season& season, const std::string& draft,
+                        const std::string& dir, std::ostream& err) {
+  const std::vector<std::string> extensions = DraftExtensions(season);
   std::vector<std::string> candidates;
   if (draft.find('.') != std::string::npos) {
     candidates.push_back(draft);
   } else {
-    for (std::string_view extension : kExtensions)
-      candidates.push_back(draft + std::string(extension));
+    for (const std::string& extension : extensions) candidates.push_back(draft + extension);
   }
   std::vector<std::string> found;
   try {
@@ -76,8 +88,8 @@ DraftChoice ChooseDraft(FileSystem& files, const std::string& draft, const std::
   } catch (const DosError& e) {
     if (e.number == dos::kBadFileName) {
       err << "zolp-export: " << draft
-          << " is not a draft name (up to 8 letters or digits, and .90B, .90A or .90N; name "
-             "its folder with --dir)\n";
+          << " is not a draft name (up to 8 letters or digits, and " << extensions[0] << ", "
+          << extensions[1] << " or " << extensions[2] << "; name its folder with --dir)\n";
       return {"", kExportBadCommand};
     }
     err << "zolp-export: " << e.what() << "\n";
@@ -139,7 +151,7 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, Options&
         continue;
       }
       if (arg == "--help" || arg == "-h") {
-        PrintHelp(out);
+        PrintHelp(out, options.season);
         return kExportDone;
       }
       if (arg == "--version") {
@@ -196,9 +208,10 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExportFailed;
   }
   FileSystem files(dir, env);
-  const DraftChoice choice = ChooseDraft(files, *options.draft, options.dir, err);
+  const DraftChoice choice = ChooseDraft(files, options.season, *options.draft, options.dir, err);
   if (choice.status != kExportDone) return choice.status;
 
+  const std::string base_name = options.season.PlayerBaseName();
   std::vector<std::string> lines;
   std::string player_base;
   try {
@@ -207,12 +220,12 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
       err << "zolp-export: " << *problem << "\n";
       return kExportFailed;
     }
-    if (!files.Exists(kPlayerBaseName)) {
-      err << "zolp-export: the player data base " << kPlayerBaseName << " is not in " << options.dir
+    if (!files.Exists(base_name)) {
+      err << "zolp-export: the player data base " << base_name << " is not in " << options.dir
           << "\n";
       return kExportFailed;
     }
-    player_base = files.ReadAll(kPlayerBaseName);
+    player_base = files.ReadAll(base_name);
   } catch (const DosError& e) {
     err << "zolp-export: cannot read " << e.what() << "\n";
     if (!e.hint.empty()) err << "zolp-export: " << e.hint << "\n";
@@ -223,7 +236,7 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (options.output) {
     const fs::path path = current / *options.output;
     if (SameFile(path, files.Resolve(choice.file)) ||
-        SameFile(path, files.Resolve(kPlayerBaseName))) {
+        SameFile(path, files.Resolve(base_name))) {
       err << "zolp-export: " << *options.output << " is the draft or the data base itself; name "
           << "another file for the CSV\n";
       return kExportBadCommand;
@@ -239,7 +252,7 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (csv.without_statistics > 0) {
     err << "zolp-export: " << csv.without_statistics
         << (csv.without_statistics == 1 ? " pick names a player" : " picks name players")
-        << " that " << kPlayerBaseName << " does not hold; the statistics are left empty\n";
+        << " that " << base_name << " does not hold; the statistics are left empty\n";
   }
   return kExportDone;
 }

@@ -3,10 +3,11 @@
 //
 //   zolp-export [--dir DIR] [--output FILE] DRAFT
 //
-// DRAFT is a draft's name, with its extension (JUNE.90B) or without it
-// (JUNE: whichever of JUNE.90B, JUNE.90A and JUNE.90N exists, when only one
-// does), looked up without regard to case as the suite does. The draft and
-// MASTER.S90 are read from DIR, by default the current folder. The CSV goes
+// DRAFT is a draft's name, with its draft extension (season.h) or without
+// it (JUNE: whichever of the season's three drafts of that name exists, when
+// only one does), looked up without regard to case as the suite does. The
+// draft and the season's player data base are read from DIR, by default the
+// current folder. The CSV goes
 // to FILE (a path counted from the current folder, replaced when it exists)
 // or to the standard output; nothing is written unless the whole draft was
 // read.

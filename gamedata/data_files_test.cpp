@@ -40,9 +40,9 @@ class DataFilesTest : public testing::Test {
 };
 
 TEST_F(DataFilesTest, ReadsTheDeliveredFiles) {
-  EXPECT_EQ(CountPlayerRecords(files_), 561u);
+  EXPECT_EQ(CountPlayerRecords(files_, "MASTER.S90"), 561u);
   auto base = std::make_unique<PlayerBase>();
-  ReadPlayerBase(files_, *base);
+  ReadPlayerBase(files_, *base, "MASTER.S90");
   EXPECT_EQ(base->record_count, 561);
   TeamTable teams;
   ReadTeamFile(files_, LeagueChoice::kNational, teams);

@@ -1,7 +1,7 @@
-// The draft file NAME.90B / NAME.90A / NAME.90N: one header line, then one
-// pick line per pick in the order the picks were made, every line ended by
-// CR LF. PICKSHOP writes it; HOMEBASE's submission diskette, TALLYMAN and
-// zolp-export read it.
+// The draft file NAME.yyB / NAME.yyA / NAME.yyN (the season's draft
+// extensions, season.h): one header line, then one pick line per pick in
+// the order the picks were made, every line ended by CR LF. PICKSHOP writes
+// it; HOMEBASE's submission diskette, TALLYMAN and zolp-export read it.
 //
 // Every reader cuts a draft file into lines alike (ForEachDraftLine): CR LF
 // or LF end a line as in every text file of the suite, and so does a CR

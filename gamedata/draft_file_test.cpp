@@ -10,7 +10,7 @@ namespace {
 
 TEST(DraftFileTest, NewHeaderIsTheOneEveryDraftStartsWith) {
   PositionTable positions;
-  SetUpPositionTable(".90B", positions);
+  SetUpPositionTable(LeagueChoice::kBoth, positions);
   const std::string line = FormatDraftHeader(NewDraftHeader(positions));
   EXPECT_EQ(line,
             " 2F600111111111111111"

@@ -1,5 +1,5 @@
 // The player data base as every program holds it in memory: the records in
-// file order (entry n is record n, line n of MASTER.S90) and, for each
+// file order (entry n is record n, line n of the data base) and, for each
 // data-base position 1-8, the entry numbers of its players in file order.
 //
 // The tables have the suite's limits: 600 entries, 200 per position. What
@@ -44,6 +44,6 @@ struct PlayerBase {
 /// Fills `base` from the bytes of a data base (lines ended by CR LF or LF).
 void ReadPlayerBase(std::string_view content, PlayerBase& base);
 /// Reads the data base file `name` into `base`.
-void ReadPlayerBase(FileSystem& files, PlayerBase& base, std::string_view name = kPlayerBaseName);
+void ReadPlayerBase(FileSystem& files, PlayerBase& base, std::string_view name);
 
 }  // namespace zolp

@@ -112,6 +112,63 @@ TEST(PlayerRecordTest, FormatWritesTheSameColumns) {
   EXPECT_EQ(text.substr(5, 4), "3456");
 }
 
+TEST(PlayerRecordTest, TheBidPriceIsReadWithItsFractionAndWrittenBackAsItWas) {
+  struct Case {
+    const char* name;
+    std::string_view columns;  // 6-9
+    double price;
+    std::string_view written;
+  } cases[] = {
+      {"whole", "  35", 35, "  35"},
+      {"a fraction", "12.5", 12.5, "12.5"},
+      {"a fraction without its 0", " .25", 0.25, "0.25"},
+      {"a negative fraction", "-.25", -0.25, "-.25"},
+      {"negative", "  -5", -5, "  -5"},
+      {"four digits", "9999", 9999, "9999"},
+      {"blank", "    ", 0, "   0"},
+      {"letters first", "ab12", 0, "   0"},
+      {"ends at a letter", "7x  ", 7, "   7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string line = kHitter;
+    line.replace(5, 4, c.columns);
+    const PlayerRecord record = ParsePlayerRecord(line);
+    EXPECT_EQ(record.bid_price, c.price);
+    EXPECT_EQ(FieldText(FormatPlayerRecord(record), Field::kBidPrice), c.written);
+  }
+}
+
+TEST(PlayerRecordTest, EveryFieldIsPutIntoItsColumnsByTheTable) {
+  struct Case {
+    const char* name;
+    Field field;
+    std::string_view value;
+    int first;
+    std::string_view columns;
+  } cases[] = {
+      {"a number right-aligned", Field::kRealTeam, " 7", 32, " 7"},
+      {"a number too wide keeps its last characters", Field::kPoints, " 1234", 37, "234"},
+      {"a decimal right-aligned", Field::kBidPrice, "2.5", 6, " 2.5"},
+      {"a text padded on the right", Field::kName, "Short, Al", 11, "Short, Al           "},
+      {"a text cut to its width", Field::kName, "A much longer name than twenty", 11,
+       "A much longer name t"},
+      {"category 5 ends in column 55", Field::kCategory5, " 41", 53, " 41"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text(kRecordTextLength, '*');
+    PutField(text, c.field, c.value);
+    const std::size_t first = static_cast<std::size_t>(c.first - 1);
+    EXPECT_EQ(text.substr(first, c.columns.size()), c.columns);
+    // Nothing outside the field changes.
+    EXPECT_EQ(text.substr(0, first), std::string(first, '*'));
+    EXPECT_EQ(text.substr(first + c.columns.size()),
+              std::string(kRecordTextLength - first - c.columns.size(), '*'));
+    EXPECT_EQ(FieldText(text, c.field), c.columns);
+  }
+}
+
 TEST(PlayerRecordTest, CountPlayerRecordsDropsFractions) {
   EXPECT_EQ(CountPlayerRecords(0), 0u);
   EXPECT_EQ(CountPlayerRecords(81), 0u);

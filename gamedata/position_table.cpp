@@ -52,21 +52,14 @@ std::string_view StatLabels::Label(int kind, int category) const {
   return text[kind][category];
 }
 
-bool DraftIncludesAmericanLeague(std::string_view draft_extension) {
-  if (draft_extension.size() < 4) return false;
-  char league = draft_extension[3];
-  return league == 'A' || league == 'B' || league == 'a' || league == 'b';
-}
-
-void SetUpPositionTable(std::string_view draft_extension, PositionTable& table,
-                        StatLabels* labels) {
+void SetUpPositionTable(LeagueChoice league, PositionTable& table, StatLabels* labels) {
   table.positions = kPositionCount;
   for (int p = 1; p <= kPositionCount; ++p) {
     table.long_name[p] = kPositions[p].long_name;
     table.code[p] = kPositions[p].code;
     table.players_per_position[p] = kPositions[p].players;
   }
-  if (DraftIncludesAmericanLeague(draft_extension)) table.long_name[8] = "Outfield/DH";
+  if (DraftIncludesAmericanLeague(league)) table.long_name[8] = "Outfield/DH";
   if (labels != nullptr) {
     labels->text[1] = {"", " ERA -", "  Ks -", " WINs-", "SAVEs-", ""};
     // In the order of the record's categories: a hitter's runs come before

@@ -10,7 +10,8 @@
 //   6       Third Base          3B     5
 //   7       Shortstop           SS     5
 //   8       Outfielder          OF    20   ("Outfield/DH" when the American
-//                                          League is drafted: .90A, .90B)
+//                                          League is drafted, alone or with
+//                                          the National)
 //
 // The players per position add up to 60, the size of a fantasy team.
 #pragma once
@@ -18,6 +19,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "gamedata/season.h"
 
 namespace zolp {
 
@@ -51,14 +54,15 @@ constexpr int StatKind(int position) {
   return position == 1 || position == 2 ? 1 : 2;
 }
 
-/// True when the draft extension (".90A", ".90B", ".90N") includes the
-/// American League, whose outfielders share position 8 with the designated
-/// hitters: its fourth character is A or B.
-bool DraftIncludesAmericanLeague(std::string_view draft_extension);
+/// True when a draft of this league choice includes the American League,
+/// whose outfielders share position 8 with the designated hitters: both
+/// leagues or the American alone.
+constexpr bool DraftIncludesAmericanLeague(LeagueChoice league) {
+  return league != LeagueChoice::kNational;
+}
 
-/// Fills the position table for a draft of this extension and, for PICKSHOP,
-/// the stat labels.
-void SetUpPositionTable(std::string_view draft_extension, PositionTable& table,
-                        StatLabels* labels = nullptr);
+/// Fills the position table for a draft of this league choice and, for
+/// PICKSHOP, the stat labels.
+void SetUpPositionTable(LeagueChoice league, PositionTable& table, StatLabels* labels = nullptr);
 
 }  // namespace zolp

@@ -8,17 +8,17 @@ namespace {
 TEST(PositionTableTest, OutfieldNameFollowsTheLeagues) {
   struct Case {
     const char* name;
-    std::string_view extension;
+    LeagueChoice league;
     std::string_view outfield;
   } cases[] = {
-      {"both leagues", ".90B", "Outfield/DH"},   {"American League", ".90A", "Outfield/DH"},
-      {"National League", ".90N", "Outfielder"}, {"lower case", ".90a", "Outfield/DH"},
-      {"no extension", "", "Outfielder"},
+      {"both leagues", LeagueChoice::kBoth, "Outfield/DH"},
+      {"American League", LeagueChoice::kAmerican, "Outfield/DH"},
+      {"National League", LeagueChoice::kNational, "Outfielder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PositionTable table;
-    SetUpPositionTable(c.extension, table);
+    SetUpPositionTable(c.league, table);
     EXPECT_EQ(table.LongName(8), c.outfield);
     EXPECT_EQ(table.LongName(1), "Starting Pitcher");
   }
@@ -26,7 +26,7 @@ TEST(PositionTableTest, OutfieldNameFollowsTheLeagues) {
 
 TEST(PositionTableTest, CodesAndQuotasMakeATeamOfSixty) {
   PositionTable table;
-  SetUpPositionTable(".90B", table);
+  SetUpPositionTable(LeagueChoice::kBoth, table);
   EXPECT_EQ(table.positions, 8);
   std::string codes;
   int total = 0;
@@ -49,7 +49,7 @@ TEST(PositionTableTest, CodesAndQuotasMakeATeamOfSixty) {
 TEST(PositionTableTest, StatLabelsByKindAndCategory) {
   PositionTable table;
   StatLabels labels;
-  SetUpPositionTable(".90N", table, &labels);
+  SetUpPositionTable(LeagueChoice::kNational, table, &labels);
   EXPECT_EQ(labels.Label(StatKind(1), 1), " ERA -");
   EXPECT_EQ(labels.Label(StatKind(2), 4), "SAVEs-");
   // A hitter's category 2 is his runs, category 3 his hits.

@@ -6,15 +6,6 @@
 
 namespace zolp {
 
-std::string_view DraftExtension(LeagueChoice choice) {
-  switch (choice) {
-    case LeagueChoice::kAmerican: return ".90A";
-    case LeagueChoice::kNational: return ".90N";
-    case LeagueChoice::kBoth: break;
-  }
-  return ".90B";
-}
-
 namespace {
 
 // Reads one item from `line` at `pos` and leaves `pos` after its comma (or at

@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/season.h"
+
 namespace zolp {
 
 class FileSystem;
@@ -25,12 +27,6 @@ inline constexpr int kMaxTeamLines = 48;
 inline constexpr int kAmericanLeagueTeams = 14;
 inline constexpr int kNationalLeagueTeams = 12;
 inline constexpr const char* kTeamFileName = "BASEBALL.TEM";
-
-/// Which leagues a draft takes its players from.
-enum class LeagueChoice { kBoth = 0, kAmerican = 1, kNational = 2 };
-
-/// The draft extension of a league choice: ".90B", ".90A" or ".90N".
-std::string_view DraftExtension(LeagueChoice choice);
 
 /// The two items of one team line.
 struct TeamLine {

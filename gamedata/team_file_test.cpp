@@ -107,11 +107,5 @@ TEST(TeamFileTest, LongAndShortFiles) {
   EXPECT_EQ(table->Code(3), "LST");
 }
 
-TEST(TeamFileTest, DraftExtensions) {
-  EXPECT_EQ(DraftExtension(LeagueChoice::kBoth), ".90B");
-  EXPECT_EQ(DraftExtension(LeagueChoice::kAmerican), ".90A");
-  EXPECT_EQ(DraftExtension(LeagueChoice::kNational), ".90N");
-}
-
 }  // namespace
 }  // namespace zolp

@@ -1,6 +1,6 @@
 // The submission diskette (menu item 4): checks that a draft is a finished
 // contest draft and copies the contest entry to the drive the user names:
-// SERIALNU.MBR, the setup file, the player data base MASTER.S90 and the
+// SERIALNU.MBR, the setup file, the season's player data base and the
 // draft file, in that order, every line ended by CR LF.
 // Only the draft file's header is read here, to tell a finished contest
 // draft; the pick lines are counted and copied.
@@ -24,12 +24,11 @@ namespace zolp {
 namespace {
 
 constexpr const char* kSerialFile = "SERIALNU.MBR";
-constexpr const char* kDueDate = "May 1, 1990";
 constexpr std::size_t kProgressStep = 25;
 
 // Contest drafts are drafts of both leagues.
-std::string ContestExtension() {
-  return std::string(DraftExtension(LeagueChoice::kBoth));
+std::string ContestExtension(const Season& season) {
+  return season.DraftExtension(LeagueChoice::kBoth);
 }
 
 bool IsLetter(Key k) {
@@ -57,7 +56,7 @@ std::vector<std::string> DraftLines(FileSystem& files, const std::string& name) 
 
 // Steps up to a finished contest draft. Returns the draft file name, or
 // nothing when the user went back to the menu.
-std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
+std::optional<std::string> ChooseDraft(Ui& ui, const Season& season, Progress& progress) {
   Screen& s = ui.m.screen;
   bool fresh = true;
   for (;;) {
@@ -65,7 +64,7 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
     fresh = false;
     PromptAt(ui, 24, "Enter a filename for this particular draft (no spaces or punctuation!)");
     s.Locate(1, 1);
-    if (PrintListing(ui, "*" + ContestExtension()) != Listing::kListed) {
+    if (PrintListing(ui, "*" + ContestExtension(season)) != Listing::kListed) {
       // No draft file to list: the user may look for other files until a
       // pattern lists something or the answer is empty or Q.
       AskAndList(ui, /*after_no_match=*/true);
@@ -88,11 +87,11 @@ std::optional<std::string> ChooseDraft(Ui& ui, Progress& progress) {
       continue;
     }
 
-    // DOS names are capitals: the draft reaches the diskette as JUNE.90B
-    // whatever case it was typed in.
+    // DOS names are capitals: the draft reaches the diskette as JUNE and the
+    // contest extension in capitals whatever case it was typed in.
     std::string upper = text;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const std::string draft = upper + ContestExtension();
+    const std::string draft = upper + ContestExtension(season);
     progress.drafts_probed = true;
     progress.file = draft;
     // A drive or directory in the name would not make a name on the diskette.
@@ -191,13 +190,13 @@ void CopyToDrive(Ui& ui, const std::string& name, const std::string& drive, bool
   ui.m.Present();
 }
 
-void ShowClosingScreen(Ui& ui) {
+void ShowClosingScreen(Ui& ui, const Season& season) {
   ui.m.screen.Clear();
   MessageAt(ui, 5, "Submission diskette is now ready for sending to Quimbo League Sports");
   MessageAt(ui, 7, "Please put the submission diskette in a diskette mailer together with");
   MessageAt(ui, 8, "your $15 check for the update service and a printout of your draft.");
   MessageAt(ui, 9, "(The printout is for verification in case the disk cannot be read.)");
-  MessageAt(ui, 10, std::string("Contest entries are due at Quimbo League Sports on ") + kDueDate);
+  MessageAt(ui, 10, "Contest entries are due at Quimbo League Sports on " + season.DeadlineText());
   MessageAt(ui, 12, "GOOD LUCK!");
   PromptAt(ui, 24, "Hit a key to return to the main menu");
   WaitKey(ui);
@@ -205,9 +204,10 @@ void ShowClosingScreen(Ui& ui) {
 
 void Submit(Homebase& hb, Progress& progress) {
   Ui& ui = hb.ui;
-  std::optional<std::string> draft = ChooseDraft(ui, progress);
+  std::optional<std::string> draft = ChooseDraft(ui, hb.season, progress);
   if (!draft) return;
-  if (!ProbeFile(ui, kPlayerBaseName, /*quiet=*/true)) {
+  const std::string player_base = hb.season.PlayerBaseName();
+  if (!ProbeFile(ui, player_base, /*quiet=*/true)) {
     PromptAt(ui, 24, "Master file not in this directory - " + ui.key_prompt);
     WaitKey(ui);
     return;
@@ -218,7 +218,7 @@ void Submit(Homebase& hb, Progress& progress) {
 
   ui.m.screen.Clear();
   for (const std::string& name : {std::string(kSerialFile), hb.setup_name + kSetupExtension,
-                                  std::string(kPlayerBaseName), *draft}) {
+                                  player_base, *draft}) {
     progress.file = name;
     if (!ProbeFile(ui, name, /*quiet=*/true)) {
       PromptAt(ui, 24, name + " could not be copied - " + ui.key_prompt);
@@ -228,7 +228,7 @@ void Submit(Homebase& hb, Progress& progress) {
     CopyToDrive(ui, name, progress.drive, name == *draft);
     progress.copied.push_back(name);
   }
-  ShowClosingScreen(ui);
+  ShowClosingScreen(ui, hb.season);
 }
 
 // A failure while the entry was read or copied ends the suite. The last

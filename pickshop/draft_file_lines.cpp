@@ -14,14 +14,14 @@ std::vector<std::string> ReadDraftLines(FileSystem& files, std::string_view name
   return lines;
 }
 
-std::string DraftBackupName(std::string_view draft_file) {
+std::string DraftBackupName(std::string_view draft_file, const Season& season) {
   const std::size_t point = draft_file.rfind('.');
   const std::string_view base = draft_file.substr(0, point);
   const std::string_view extension =
       point == std::string_view::npos ? std::string_view{} : draft_file.substr(point + 1);
-  // .90B -> .B90: the league letter first.
-  const char letter = extension.size() == 3 ? extension[2] : 'B';
-  return std::string(base) + "." + letter + "90";
+  // The league letter comes first, then the season's digits.
+  const char letter = extension.size() == 3 ? extension[2] : LeagueLetter(LeagueChoice::kBoth);
+  return std::string(base) + season.BackupExtension(letter);
 }
 
 }  // namespace zolp

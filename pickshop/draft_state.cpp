@@ -74,7 +74,7 @@ int AddFreeAgentEntry(PlayerPool& pool, std::string_view name, int position, int
 void SetUpDraft(DraftState& state, LeagueChoice league, std::string_view team_file,
                 std::string_view player_base) {
   state.league = league;
-  SetUpPositionTable(DraftExtension(league), state.positions, &state.labels);
+  SetUpPositionTable(league, state.positions, &state.labels);
   ReadTeamFile(team_file, league, state.teams);
   LoadPlayerPool(player_base, league, state.pool);
   BeginDraft(state, NewDraftHeader(state.positions));

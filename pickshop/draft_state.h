@@ -6,7 +6,7 @@
 // The tables have fixed sizes and the limits the draft depends on: 600 pool
 // entries (the data base's records, then the free agents added during the
 // draft), 200 entries in a position's list, 16 teams, 60 rounds, 8
-// positions. Entry numbers are record numbers of MASTER.S90, so the pick
+// positions. Entry numbers are record numbers of the data base, so the pick
 // lines of the draft file name the same players whichever program reads
 // them.
 //
@@ -47,7 +47,7 @@ enum class EntryMark : std::uint8_t {
 };
 
 /// PICKSHOP's copy of the player data base. Entries 1 .. records_read are the
-/// records of MASTER.S90 in file order; the free agents follow. With the
+/// records of the data base in file order; the free agents follow. With the
 /// National League drafted, real teams are numbered 1-12 like the team table
 /// (team file line minus 14).
 struct PlayerPool {
@@ -97,6 +97,7 @@ int AddFreeAgentEntry(PlayerPool& pool, std::string_view name, int position, int
 
 /// The state of one run's draft.
 struct DraftState {
+  Season season = Season::Default();
   LeagueChoice league = LeagueChoice::kBoth;
   PositionTable positions;
   StatLabels labels;

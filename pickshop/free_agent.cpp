@@ -14,7 +14,7 @@
 //   34-36    "235"  (23 home runs, draft tier 5)
 //   37-80    blanks
 //
-// Record n of MASTER.S90 is the player of entry n, so a record is appended
+// Record n of the data base is the player of entry n, so a record is appended
 // in one write and only onto a file of whole 82-byte records: a file cut in
 // the middle of a record would put the new player, and every later one, at
 // the wrong number.
@@ -69,8 +69,7 @@ std::string FreeAgentRecord(LeagueChoice league, const FreeAgentForm& agent) {
 
 // What keeps a record from being appended to the data base, in words; empty
 // when nothing does.
-std::string DataBaseProblem(FileSystem& files) {
-  const std::string name = kPlayerBaseName;
+std::string DataBaseProblem(FileSystem& files, const std::string& name) {
   if (!files.Exists(name)) return name + " is missing: there is no data base to add him to";
   const std::uint64_t length = files.Length(name);
   if (length % kRecordLength != 0) {
@@ -133,12 +132,13 @@ int EnterFreeAgent(Ui& ui, DraftState& draft, const FreeAgentForm& agent) {
     Notice(ui, kNoSlotLeft, ui.key_prompt);
     return 0;
   }
-  if (const std::string problem = DataBaseProblem(ui.m.files); !problem.empty()) {
+  const std::string player_base = draft.season.PlayerBaseName();
+  if (const std::string problem = DataBaseProblem(ui.m.files, player_base); !problem.empty()) {
     ui.m.Beep();
     Notice(ui, problem, "No free agent was added - " + ui.key_prompt);
     return 0;
   }
-  ui.m.files.AppendLine(kPlayerBaseName, FreeAgentRecord(draft.league, agent));
+  ui.m.files.AppendLine(player_base, FreeAgentRecord(draft.league, agent));
   return AddFreeAgentEntry(draft.pool, agent.name, agent.position, agent.real_team);
 }
 

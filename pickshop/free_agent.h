@@ -1,6 +1,6 @@
 // Free agents: a player missing from the player data base, typed in by the
 // user on his turn (F3), becomes a new entry of the pool and a new record at
-// the end of MASTER.S90.
+// the end of the data base.
 #pragma once
 
 #include <optional>
@@ -28,7 +28,7 @@ std::optional<FreeAgentForm> AskFreeAgent(Ui& ui, DraftState& draft, const Brows
                                           int team);
 
 /// Adds the free agent to the pool and appends his 80-character record to
-/// MASTER.S90, whole and synced, only onto a data base of whole 82-byte
+/// the season's data base, whole and synced, only onto a data base of whole 82-byte
 /// records. Returns his entry; 0 when the data base is not whole records (a
 /// plain notice is shown and nothing is changed) or the pool is full.
 int EnterFreeAgent(Ui& ui, DraftState& draft, const FreeAgentForm& agent);

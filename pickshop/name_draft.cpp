@@ -33,7 +33,7 @@ bool IsNo(Key k) {
 std::optional<std::string> AskDraftName(Pickshop& ps) {
   Ui& ui = ps.ui;
   Screen& s = ui.m.screen;
-  const std::string extension(DraftExtension(ps.draft.league));
+  const std::string extension = ps.draft.season.DraftExtension(ps.draft.league);
   s.Clear();
   MessageAt(ui, 16,
             "You and I will each draft 60 players, filling up 8 positions in any order that");
@@ -114,7 +114,7 @@ Opened OpenDraft(Pickshop& ps) {
       // Started anew: the completed rounds are kept, byte for byte, under
       // the backup name before the fresh header replaces them. Both steps
       // replace a whole file, so the draft is always in one of the two.
-      files.WriteAll(DraftBackupName(ps.draft_file), files.ReadAll(ps.draft_file));
+      files.WriteAll(DraftBackupName(ps.draft_file, ps.draft.season), files.ReadAll(ps.draft_file));
       break;
     }
     case DraftFileCheck::Kind::kNew: break;
@@ -136,7 +136,7 @@ std::optional<HandOverRequest> NameDraft(Pickshop& ps) {
       ps.ui.m.Beep();
       continue;
     }
-    ps.draft_file = DraftFileName(*name, ps.draft.league);
+    ps.draft_file = DraftFileName(*name, ps.draft.season, ps.draft.league);
     if (OpenDraft(ps) == Opened::kPlaying) return std::nullopt;
   }
 }

@@ -137,12 +137,13 @@ std::optional<HandOverRequest> StartPickshop(Pickshop& ps, const EnvLookup& env)
   // The probe's notice goes to row 22, where the league menu's contest note
   // still stands.
   ClearScreenRow(ui, 22);
-  if (!ProbeFile(ui, kPlayerBaseName, /*quiet=*/false)) return MissingFile(ps, kPlayerBaseName);
+  const std::string player_base = ps.draft.season.PlayerBaseName();
+  if (!ProbeFile(ui, player_base, /*quiet=*/false)) return MissingFile(ps, player_base);
 
-  const auto records = static_cast<long>(CountPlayerRecords(m.files));
+  const auto records = static_cast<long>(CountPlayerRecords(m.files, player_base));
   PrintAt(ui, 15, 1, "Reading the" + NumberText(records) + " player data base: ");
   m.Present();
-  SetUpDraft(ps.draft, *league, team_file, m.files.ReadAll(kPlayerBaseName));
+  SetUpDraft(ps.draft, *league, team_file, m.files.ReadAll(player_base));
   // Every tenth record read is counted on the same line, wrapping onto the
   // rows below.
   m.screen.SetAttr(kNormal);

@@ -38,7 +38,7 @@ struct Pickshop {
   std::string user_team_name;          ///< line 2 of the setup file, 10 characters at most
   bool sample_mode = false;            ///< setup SAMPLE: no free agents
   DraftState draft;
-  std::string draft_file;  ///< NAME.90B, NAME.90A or NAME.90N once named
+  std::string draft_file;  ///< NAME and the draft extension once named
   DisplaySwitches display;
   BrowserForm form;
   BrowserState browser;

@@ -150,8 +150,8 @@ bool IsDraftName(std::string_view name) {
          IsDosName(name);
 }
 
-std::string DraftFileName(std::string_view name, LeagueChoice league) {
-  return std::string(name) + std::string(DraftExtension(league));
+std::string DraftFileName(std::string_view name, const Season& season, LeagueChoice league) {
+  return std::string(name) + season.DraftExtension(league);
 }
 
 std::optional<std::string> HeaderProblem(std::string_view line, const PositionTable& positions) {

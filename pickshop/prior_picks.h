@@ -48,15 +48,16 @@ inline constexpr int kMaxDraftFileLines = 1 + kMaxTeams * kMaxRounds + 1;
 std::vector<std::string> ReadDraftLines(FileSystem& files, std::string_view name);
 
 /// Where a draft that is started anew over completed rounds is kept: the
-/// same name with the league letter before the 90 (JUNE.90B -> JUNE.B90), a
-/// name no draft, setup or owner-name list shows.
-std::string DraftBackupName(std::string_view draft_file);
+/// same name with the league letter before the season's two digits (the
+/// season's backup extension), a name no draft, setup or owner-name list
+/// shows.
+std::string DraftBackupName(std::string_view draft_file, const Season& season);
 
 /// A draft name typed at the name prompt (already trimmed): a DOS base name
 /// of 1-8 characters without a point.
 bool IsDraftName(std::string_view name);
 /// The draft file of a name: the name and the league's draft extension.
-std::string DraftFileName(std::string_view name, LeagueChoice league);
+std::string DraftFileName(std::string_view name, const Season& season, LeagueChoice league);
 
 /// Why a header line cannot be played, in plain words; nothing when it can.
 std::optional<std::string> HeaderProblem(std::string_view line, const PositionTable& positions);

@@ -19,7 +19,7 @@ const char kContestHeader[] =
 
 PositionTable Positions() {
   PositionTable positions;
-  SetUpPositionTable(".90B", positions);
+  SetUpPositionTable(LeagueChoice::kBoth, positions);
   return positions;
 }
 
@@ -347,9 +347,11 @@ TEST(PriorPicksTest, AnyLineEndReadsAsOneAndOnlyAHeaderStartsAnew) {
   EXPECT_EQ(check.kind, Kind::kContinuable);
   EXPECT_EQ(check.rounds_completed, 3);
 
-  EXPECT_EQ(DraftBackupName("JUNE.90B"), "JUNE.B90");
-  EXPECT_EQ(DraftBackupName("june.90N"), "june.N90");
-  EXPECT_EQ(DraftBackupName("A.90A"), "A.A90");
+  const Season season = Season::Default();
+  EXPECT_EQ(DraftBackupName("JUNE.90B", season), "JUNE.B90");
+  EXPECT_EQ(DraftBackupName("june.90N", season), "june.N90");
+  EXPECT_EQ(DraftBackupName("A.90A", season), "A.A90");
+  EXPECT_EQ(DraftBackupName("JUNE.85B", Season{1985}), "JUNE.B85");
 }
 
 TEST(PriorPicksTest, FreeAgentsBeyondTheDataBaseAreRebuiltFromTheirLines) {
@@ -405,7 +407,7 @@ TEST(PriorPicksTest, DraftNamesAndTheFileAsRead) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(IsDraftName(row.name), row.legal);
   }
-  EXPECT_EQ(DraftFileName("june", LeagueChoice::kNational), "june.90N");
+  EXPECT_EQ(DraftFileName("june", Season::Default(), LeagueChoice::kNational), "june.90N");
 
   testing::TempDir dir;
   FileSystem files(dir.path(), [](const std::string&) { return std::nullopt; });

@@ -76,7 +76,7 @@ void ReviewByPosition(Ui& ui, const DraftState& draft, const DisplaySwitches& di
   // designated hitters.
   s.PutText(
       1, kListOrigins[2],
-      DraftIncludesAmericanLeague(DraftExtension(draft.league)) ? "Outfielders/DHs" : "Outfielders",
+      DraftIncludesAmericanLeague(draft.league) ? "Outfielders/DHs" : "Outfielders",
       kNormal);
   ShowSlots(ui, SlotsOfTeam(draft, display, 1, last_round));
   PromptAt(ui, 24, "This shows your picks by position - hit a key to continue");

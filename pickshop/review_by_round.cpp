@@ -2,7 +2,8 @@
 // file: one line per round in which the user picked, his player beside the
 // computer's, and the two teams' totals of last year's points.
 //
-//   heading    Round <user team, 17>Team Psn  1989  Round Quimboes          Team Psn  1989
+//   heading    Round <user team, 17>Team Psn  YYYY  Round Quimboes          Team Psn  YYYY
+//              (YYYY: the statistics year of the season, the year before it)
 //   pick line  columns  3- 4 round      7-23 user's player   25-27 team  30-31 position
 //                      34-37 points    42-43 round again     46-64 computer's player
 //                      65-67 team      70-71 position        74-77 points
@@ -24,7 +25,6 @@
 namespace zolp {
 namespace {
 
-constexpr std::string_view kStatisticsYear = "1989";
 constexpr std::string_view kPickLine =
     "  ##  \\               \\ \\ \\  \\\\  ####    ##  \\                 \\\\ \\  \\\\  ####";
 constexpr std::string_view kTotalsLine =
@@ -33,10 +33,10 @@ constexpr int kScreenPause = 22;
 /// A review of this many rounds fills the printer's page.
 constexpr int kFullPageRounds = 55;
 
-std::string Heading(const std::string& user_team_name) {
-  const std::string heading_template =
-      "Round \\               \\Team Psn  " + std::string(kStatisticsYear) +
-      "  Round Quimboes          Team Psn  " + std::string(kStatisticsYear);
+std::string Heading(const std::string& user_team_name, const Season& season) {
+  const std::string year = season.StatisticsYearText();
+  const std::string heading_template = "Round \\               \\Team Psn  " + year +
+                                       "  Round Quimboes          Team Psn  " + year;
   return FormatLine(heading_template, {user_team_name});
 }
 
@@ -68,7 +68,7 @@ void WriteReview(Ui& ui, ReportChannel& out, const DraftState& draft,
     out.Line("");
     out.Line("                  Review of picks up through round" + NumberText(last_round) + " ");
   }
-  out.Line(Heading(user_team_name));
+  out.Line(Heading(user_team_name, draft.season));
   out.Line("");
   int lines = 4;
   long user_total = 0, computer_total = 0;

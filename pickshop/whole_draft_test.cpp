@@ -88,7 +88,7 @@ TEST_F(WholeDraftTest, TwoComputerTeamsDraftSixtyRoundsToTheirQuotas) {
   for (LeagueChoice league :
        {LeagueChoice::kBoth, LeagueChoice::kAmerican, LeagueChoice::kNational}) {
     for (std::uint32_t seed : {1u, 2u, 1990u, 4294967295u}) {
-      SCOPED_TRACE(std::string(DraftExtension(league)) + " seed " + std::to_string(seed));
+      SCOPED_TRACE(Season::Default().DraftExtension(league) + " seed " + std::to_string(seed));
       auto state = DeliveredDraft(league, seed);
       std::vector<std::string> lines;
       const DrafterStop stop = Play(*state, header, lines);

@@ -27,7 +27,7 @@ bool IsDosPattern(std::string_view pattern);
 /// base and extension are matched separately; '?' matches any one character
 /// or the end of its part; '*' matches the rest of its part, so characters
 /// after it in the same part are ignored ("*A.TXT" is "*.TXT"). A pattern
-/// without a point has the extension "*" ("MASTER" lists MASTER.S90, "*"
+/// without a point has the extension "*" ("MASTER" lists MASTER.TXT, "*"
 /// lists everything); "*." lists the names without an extension.
 bool DosPatternMatches(std::string_view pattern, std::string_view name);
 

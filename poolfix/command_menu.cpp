@@ -29,10 +29,11 @@ void WriteBack(Poolfix& pf, int player) {
   if (!pf.open) return;
   // A price that does not fit never reaches the table (AskBidPrice refuses
   // it), so only a record changed on the disk meanwhile is left unwritten.
+  const std::string base_name = pf.season.PlayerBaseName();
   switch (RewritePlayerRecord(pf.ui.m.files, player, pf.table.Entry(player).name,
-                              pf.table.FieldsOf(player))) {
-    case Rewrite::kNotWhole: Notice(pf.ui, NotWrittenText(player)); break;
-    case Rewrite::kOtherPlayer: Notice(pf.ui, OtherPlayerText(player)); break;
+                              pf.table.FieldsOf(player), base_name)) {
+    case Rewrite::kNotWhole: Notice(pf.ui, NotWrittenText(base_name, player)); break;
+    case Rewrite::kOtherPlayer: Notice(pf.ui, OtherPlayerText(base_name, player)); break;
     case Rewrite::kWritten:
     case Rewrite::kPriceTooWide: break;
   }

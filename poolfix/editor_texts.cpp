@@ -52,17 +52,23 @@ std::string PriceNotANumberText(double old_price) {
   return "A bid price is a plain number, such as 25 or 12.5" + PriceStays(old_price);
 }
 
-std::string MisalignedLineText(int line) {
-  return "MASTER.S90 line" + NumberText(line) +
+std::string MisalignedLineText(std::string_view base_name, int line) {
+  return std::string(base_name) + " line" + NumberText(line) +
          " is not a whole player record (80 characters and CR LF)";
 }
 
-std::string NotWrittenText(int line) {
-  return "MASTER.S90 line" + NumberText(line) + " is no longer a whole record - not changed";
+std::string NothingChangedText(std::string_view base_name) {
+  return "Nothing can be changed until a good copy of " + std::string(base_name) + " is put back.";
 }
 
-std::string OtherPlayerText(int line) {
-  return "MASTER.S90 line" + NumberText(line) + " now holds another player - not changed";
+std::string NotWrittenText(std::string_view base_name, int line) {
+  return std::string(base_name) + " line" + NumberText(line) +
+         " is no longer a whole record - not changed";
+}
+
+std::string OtherPlayerText(std::string_view base_name, int line) {
+  return std::string(base_name) + " line" + NumberText(line) +
+         " now holds another player - not changed";
 }
 
 }  // namespace zolp

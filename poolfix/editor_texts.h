@@ -46,17 +46,16 @@ std::string PriceRefusedText(double old_price);
 /// The notice for an answer that is not a plain number ("1,000", "7x").
 std::string PriceNotANumberText(double old_price);
 
-/// The two rows of the notice for a data base that is not whole records:
-/// which line is wrong, and that nothing can be changed.
-std::string MisalignedLineText(int line);
-inline constexpr std::string_view kNothingChanged =
-    "Nothing can be changed until a good copy of MASTER.S90 is put back.";
+/// The two rows of the notice for a data base `base_name` that is not whole
+/// records: which line is wrong, and that nothing can be changed.
+std::string MisalignedLineText(std::string_view base_name, int line);
+std::string NothingChangedText(std::string_view base_name);
 
 /// The notice for a record that is no longer whole when it is to be written
 /// (the data base was changed by another program meanwhile).
-std::string NotWrittenText(int line);
+std::string NotWrittenText(std::string_view base_name, int line);
 /// The notice for a record that holds another player when it is to be
 /// written (the lines were reordered by another program meanwhile).
-std::string OtherPlayerText(int line);
+std::string OtherPlayerText(std::string_view base_name, int line);
 
 }  // namespace zolp

@@ -33,22 +33,14 @@ void LoadPlayerTable(std::string_view content, PlayerTable& table) {
     bool inactive = n <= table.base.record_count && table.Entry(n).inactive();
     SetMarker(table, n, inactive ? NameMarker::kInactive : NameMarker::kNone);
   }
-  table.price.fill(0);
-  int n = 0;
-  ForEachLine(content, [&](std::string_view line) {
-    if (++n <= table.base.record_count) {
-      table.price[static_cast<std::size_t>(n - 1)] = ReadDecimal(Columns(line, 6, 4));
-    }
-  });
   table.first_misaligned = FirstMisalignedRecord(content);
 }
 
 ListSource ListSourceOf(const PlayerTable& table, const TeamTable& teams,
                         const PositionTable& positions, DisplayFlags flags) {
   const auto count = static_cast<std::size_t>(table.base.record_count);
-  return ListSource{table.base, teams,
-                    positions,  std::span<const NameMarker>(table.marker.data(), count),
-                    flags,      std::span<const double>(table.price.data(), count)};
+  return ListSource{table.base, teams, positions,
+                    std::span<const NameMarker>(table.marker.data(), count), flags};
 }
 
 Command CommandOfKey(Key key, bool inactive) {
@@ -84,8 +76,9 @@ void Activate(PlayerTable& table, int player) {
 }
 
 bool ChangeBidPrice(PlayerTable& table, int player, double price) {
-  if (Changeable(table, player) == nullptr || !BidPriceFits(price)) return false;
-  table.price[static_cast<std::size_t>(player - 1)] = price;
+  PlayerRecord* record = Changeable(table, player);
+  if (record == nullptr || !BidPriceFits(price)) return false;
+  record->bid_price = price;
   return true;
 }
 

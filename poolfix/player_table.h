@@ -23,9 +23,6 @@ namespace zolp {
 struct PlayerTable {
   PlayerBase base;
   std::array<NameMarker, kMaxPlayerEntries> marker{};  ///< entry n at [n - 1]
-  /// The bid price of entry n at [n - 1], read from columns 6-9 with its
-  /// fraction (the entry's whole-number bid_price is not used here).
-  std::array<double, kMaxPlayerEntries> price{};
   /// The first record that cannot be rewritten by number (see
   /// FirstMisalignedRecord); 0 when every record can.
   int first_misaligned = 0;
@@ -35,7 +32,7 @@ struct PlayerTable {
   const PlayerRecord& Entry(int n) const { return base.Entry(n); }
   bool Holds(int n) const { return n >= 1 && n <= base.record_count; }
   /// The bid price of player n; 0 outside the table.
-  double Price(int n) const { return Holds(n) ? price[static_cast<std::size_t>(n - 1)] : 0; }
+  double Price(int n) const { return Holds(n) ? Entry(n).bid_price : 0; }
   /// The name field of player n as the lists show it (marker included).
   std::string ListedName(int n) const;
   /// The four fields written into player n's record.

@@ -32,7 +32,7 @@ class PlayerTableTest : public testing::Test {
   PlayerTableTest() {
     LoadPlayerTable(Base(), *table_);
     ReadTeamFile(Teams(), LeagueChoice::kBoth, teams_);
-    SetUpPositionTable(".90B", positions_);
+    SetUpPositionTable(LeagueChoice::kBoth, positions_);
   }
   // What a closing command menu does with player n's record in `content`.
   void WriteBack(std::string& content, int n) {

@@ -1,4 +1,4 @@
-// POOLFIX: the player-data editor. The user finds a player of MASTER.S90 by
+// POOLFIX: the player-data editor. The user finds a player of the data base by
 // fantasy position or by real team and makes him inactive or active again,
 // gives him a new bid price or moves him to another real team; his record is
 // rewritten as soon as his command menu closes. POOLFIX is started by
@@ -24,9 +24,10 @@ struct Poolfix {
   Ui ui;
   std::string shared_setup_file_name;  ///< as handed over, or as typed + ".CRL"
   SetupName setup;                     ///< the pool's setup name and the file read
+  Season season = Season::Default();  ///< the season of the data base
   PlayerTable table;
   TeamTable teams;          ///< both leagues
-  PositionTable positions;  ///< set up for ".90B" (position 8 "Outfield/DH")
+  PositionTable positions;  ///< set up for both leagues (position 8 "Outfield/DH")
   PlayerList list;          ///< the list shown last
   BrowserForm form;
   BrowserState browser;

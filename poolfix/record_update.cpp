@@ -1,6 +1,5 @@
 #include "poolfix/record_update.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/number_text.h"
@@ -8,23 +7,8 @@
 
 namespace zolp {
 
-namespace {
-
-// Writes the last `width` characters of `field` (right-aligned, blanks in
-// front) into columns first .. first + width - 1.
-void PutField(std::string& text, int first, int width, std::string_view field) {
-  text.replace(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(width),
-               RightAligned(field, static_cast<std::size_t>(width)));
-}
-
-}  // namespace
-
 std::optional<std::string> BidPriceColumns(double price) {
-  std::string text = DecimalText(price);
-  if (text[0] == ' ') text.erase(0, 1);
-  if (text.size() > static_cast<std::size_t>(kBidPriceWidth) && std::fabs(price) < 1) {
-    text.erase(text.find('0'), 1);  // "0.25" -> ".25", "-0.25" -> "-.25"
-  }
+  const std::string text = BidPriceText(price);
   if (text.size() > static_cast<std::size_t>(kBidPriceWidth)) return std::nullopt;
   return RightAligned(text, kBidPriceWidth);
 }
@@ -32,10 +16,10 @@ std::optional<std::string> BidPriceColumns(double price) {
 bool PutRecordFields(std::string& text, const RecordFields& fields) {
   std::optional<std::string> price = BidPriceColumns(fields.bid_price);
   if (!price || text.size() < kRecordTextLength) return false;
-  PutField(text, 32, 2, NumberText(fields.real_team));
-  PutField(text, 10, 1, NumberText(fields.inactive_mark));
-  PutField(text, 6, kBidPriceWidth, *price);
-  PutField(text, 5, 1, NumberText(fields.assigned_position));
+  PutField(text, Field::kRealTeam, NumberText(fields.real_team));
+  PutField(text, Field::kInactiveMark, NumberText(fields.inactive_mark));
+  PutField(text, Field::kBidPrice, *price);
+  PutField(text, Field::kAssignedPosition, NumberText(fields.assigned_position));
   return true;
 }
 
@@ -73,7 +57,7 @@ Rewrite RewritePlayerRecord(FileSystem& files, int n, std::string_view player_na
   std::optional<std::string> text =
       RecordTextOf(files.ReadRecord(name, static_cast<std::uint64_t>(n), kRecordLength));
   if (!text) return Rewrite::kNotWhole;
-  if (Columns(*text, 11, kNameWidth) != player_name) return Rewrite::kOtherPlayer;
+  if (FieldText(*text, Field::kName) != player_name) return Rewrite::kOtherPlayer;
   PutRecordFields(*text, fields);
   files.WriteRecord(name, static_cast<std::uint64_t>(n), RecordBytes(*text));
   return Rewrite::kWritten;

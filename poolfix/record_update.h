@@ -1,16 +1,16 @@
-// Rewriting one record of the player data base MASTER.S90 in place.
+// Rewriting one record of the player data base in place.
 //
 // When the command menu of a player closes, the editor reads his record
 // back by number (the 82 bytes at (n - 1) x 82: 80 characters and CR LF),
 // writes his four editable fields into it and writes the 82 bytes back at
 // the same place, in one write that reaches the disk before the screen goes
-// on. The four fields are always written, changed or not:
+// on. The four fields are always written, changed or not, each into its
+// columns of the record (player_record.h), right-aligned:
 //
-//   columns  field              written as (right-aligned)
-//   32-33    real team          " 7", "12"
-//   10       inactive mark      "1" inactive, "0" active
-//   6-9      bid price          "   5", "  25", " 150", "12.5", "  -5", "0.25"
-//   5        assigned position  "8"; a blank or a non-digit becomes "0"
+//   real team          " 7", "12"
+//   inactive mark      "1" inactive, "0" active
+//   bid price          "   5", "  25", " 150", "12.5", "  -5", "0.25"
+//   assigned position  "8"; a blank or a non-digit becomes "0"
 //
 // Every other character stays exactly as read at that moment; the name field
 // in particular never carries the "-NA" and "-OK" markers the lists show. A
@@ -41,11 +41,8 @@ namespace zolp {
 
 class FileSystem;
 
-inline constexpr int kBidPriceWidth = 4;
-
-/// The 4 characters of a bid price in columns 6-9, or nothing when its text
-/// does not fit them. A price between -1 and 1 drops the 0 before its point
-/// when that makes it fit ("-.25").
+/// The 4 characters of a bid price in its field, or nothing when its text
+/// (BidPriceText) does not fit them.
 std::optional<std::string> BidPriceColumns(double price);
 /// True for a price that fits the 4 columns.
 inline bool BidPriceFits(double price) {
@@ -94,11 +91,11 @@ enum class Rewrite {
 };
 
 /// Rewrites record n of the data base `name` with the four fields: reads
-/// it back, checks that its name columns (11-30) are still `player_name`,
+/// it back, checks that its name field is still `player_name`,
 /// puts the fields in, and writes the 82 bytes in place (synced to the
 /// disk). Nothing is written unless it returns kWritten; a failing read or
 /// write throws DosError.
 Rewrite RewritePlayerRecord(FileSystem& files, int n, std::string_view player_name,
-                            const RecordFields& fields, std::string_view name = kPlayerBaseName);
+                            const RecordFields& fields, std::string_view name);
 
 }  // namespace zolp

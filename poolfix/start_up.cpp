@@ -29,8 +29,9 @@ HandOverRequest MissingFile(Poolfix& pf, std::string_view name) {
 // progress on row 1 and on.
 void LoadPlayers(Poolfix& pf) {
   Machine& m = pf.ui.m;
-  std::uint64_t count = CountPlayerRecords(m.files);
-  std::string content = m.files.ReadAll(kPlayerBaseName);
+  const std::string base_name = pf.season.PlayerBaseName();
+  std::uint64_t count = CountPlayerRecords(m.files, base_name);
+  std::string content = m.files.ReadAll(base_name);
   m.screen.Clear();
   m.screen.Print("Reading the " + NumberText(static_cast<long>(count)) + " " + " player file ");
   LoadPlayerTable(content, pf.table);
@@ -72,18 +73,19 @@ std::optional<HandOverRequest> StartEditor(Poolfix& pf) {
 
   m.screen.Clear();
   if (!ProbeFile(ui, kTeamFileName, /*quiet=*/false)) return MissingFile(pf, kTeamFileName);
-  SetUpPositionTable(".90B", pf.positions);
+  SetUpPositionTable(LeagueChoice::kBoth, pf.positions);
   ReadTeamFile(m.files, LeagueChoice::kBoth, pf.teams);
   pf.form = PoolfixBrowserForm(pf.teams.lines_read);
-  if (!ProbeFile(ui, kPlayerBaseName, /*quiet=*/false)) return MissingFile(pf, kPlayerBaseName);
+  const std::string base_name = pf.season.PlayerBaseName();
+  if (!ProbeFile(ui, base_name, /*quiet=*/false)) return MissingFile(pf, base_name);
 
   LoadPlayers(pf);
   if (int line = pf.table.first_misaligned) {
     // A record written by number would land across two lines: nothing is
     // changed in such a data base.
     m.Beep();
-    MessageAt(ui, 21, MisalignedLineText(line));
-    MessageAt(ui, 22, kNothingChanged);
+    MessageAt(ui, 21, MisalignedLineText(base_name, line));
+    MessageAt(ui, 22, NothingChangedText(base_name));
     PromptAt(ui, 24, ui.key_prompt);
     WaitKey(ui);
     return BackToHomebase(pf);
@@ -91,7 +93,7 @@ std::optional<HandOverRequest> StartEditor(Poolfix& pf) {
   // Every change is written into the data base when the user leaves the
   // player: one it cannot be written into is told now, before anything is
   // changed.
-  m.files.OpenForUpdate(kPlayerBaseName);
+  m.files.OpenForUpdate(base_name);
 
   m.screen.Clear();
   ui.message_row = 24;

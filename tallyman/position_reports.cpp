@@ -64,19 +64,19 @@ void PositionReport::ColumnHeading(int position) {
 }
 
 std::string PositionReport::PlayerLine(int position, const ScoredPlayer& p, int rank) const {
-  const auto& c = p.category_points;
+  const auto& c = p.category;
   if (IsPitcherPosition(position)) {
     const double era = ShownEra(c[1]);
-    const int wins = ShownWins(c[3]), saves = ShownSaves(c[4]);
     if (bid())
-      return FormatLine(kBidPitcherLine, {p.bid_price, p.name, era, c[2], wins, saves, p.points});
+      return FormatLine(kBidPitcherLine,
+                        {p.WholeBidPrice(), p.name, era, c[2], c[3], c[4], p.points});
     return FormatLine(kRankPitcherLine,
                       {rank, p.name, tm_.team_name[static_cast<std::size_t>(p.team)], era, c[2],
-                       wins, saves, p.points});
+                       c[3], c[4], p.points});
   }
   if (bid()) {
-    return FormatLine(kBidHitterLine,
-                      {p.bid_price, p.name, c[1], c[2], c[3], c[4], c[5], p.points, p.home_runs});
+    return FormatLine(kBidHitterLine, {p.WholeBidPrice(), p.name, c[1], c[2], c[3], c[4], c[5],
+                                       p.points, p.home_runs});
   }
   return FormatLine(kRankHitterLine, {rank, p.name, tm_.team_name[static_cast<std::size_t>(p.team)],
                                       c[1], c[2], c[3], c[4], c[5], p.points});

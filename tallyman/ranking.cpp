@@ -15,7 +15,7 @@ const std::vector<std::string>& RankingKeyItems() {
 
 long RankingKey(const ScoredPlayer& player, int item) {
   switch (item) {
-    case 0: return player.bid_price;
+    case 0: return player.WholeBidPrice();
     case 1: return player.points;
     case 2:
     case 3:

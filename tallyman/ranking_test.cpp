@@ -51,7 +51,7 @@ TEST(RankingTest, KeysOfTheMenuItems) {
   ScoredPlayer hitter;
   hitter.position = 7;
   hitter.points = 766;
-  hitter.bid_price = 12;
+  hitter.bid_price = 12.5;  // the bid list ranks by the whole part, as it shows it
   hitter.category_points = {0, 362, 128, 215, 59, 2};
   struct Row {
     int item;

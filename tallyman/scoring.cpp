@@ -15,16 +15,8 @@ int CategoryPoints(int position, int category, int value) {
   }
 }
 
-double ShownEra(int era_points) {
-  return (600 - era_points) / 100.0;
-}
-
-int ShownWins(int win_points) {
-  return win_points / 10;
-}
-
-int ShownSaves(int save_points) {
-  return save_points / 5;
+double ShownEra(int era) {
+  return CategoryPoints(1, 1, era) == 0 ? 6.0 : era / 100.0;
 }
 
 const ScoredPlayer& Tally::Player(int record) const {
@@ -65,11 +57,13 @@ void ScoreRecord(Tally& tally, int record_number, const PlayerRecord& record) {
   p.home_runs = record.home_runs;
   p.points = record.points;
   p.team = team;
+  p.category.fill(0);
   p.category_points.fill(0);
   const int pos = p.position;
   if (pos < 1 || pos > kPositionCount) return;
   for (int k = 1; k <= CategoryCount(pos); ++k) {
-    p.category_points[k] = CategoryPoints(pos, k, record.category[k - 1]);
+    p.category[k] = record.category[k - 1];
+    p.category_points[k] = CategoryPoints(pos, k, p.category[k]);
   }
   if (tally.position_count[pos] < kMaxDraftedPerPosition) {
     tally.position_list[pos][static_cast<std::size_t>(tally.position_count[pos]++)] = record_number;

@@ -44,21 +44,24 @@ using Owners = std::array<int, kMaxRecordNumber + 1>;
 /// A pitcher has no category 5. Every hitter category counts 1 per unit.
 int CategoryPoints(int position, int category, int value);
 
-/// The figures a report shows, worked back from the points: the earned run
-/// average with two decimals (6.00 for one worth nothing), wins and saves.
-double ShownEra(int era_points);
-int ShownWins(int win_points);
-int ShownSaves(int save_points);
+/// The earned run average a report shows for the stored figure (ERA x 100):
+/// the figure with two decimals, or 6.00 for one worth no points (0, or
+/// above 6.00).
+double ShownEra(int era);
 
 /// What the reports need of one drafted player.
 struct ScoredPlayer {
   std::string name;  ///< the 20 characters of the record
   int position = 0;  ///< assigned position, 0-9
-  int bid_price = 0;
+  double bid_price = 0;
   int home_runs = 0;
   int points = 0;                        ///< fantasy points as stored
-  std::array<int, 6> category_points{};  ///< [1]..[5]
+  std::array<int, 6> category{};         ///< the figures of categories [1]..[5] as stored
+  std::array<int, 6> category_points{};  ///< their points, [1]..[5]
   int team = 0;
+
+  /// The bid price as the bid list shows and sorts it: its whole part.
+  long WholeBidPrice() const { return static_cast<long>(bid_price); }
 };
 
 struct Tally {

@@ -26,27 +26,41 @@ TEST(ScoringTest, CategoryPointsAndTheFiguresShown) {
     int position;
     std::array<int, kCategoryCount> values;
     std::array<int, 6> points;  // [1]..[5]
+    std::array<int, 6> kept;    // the figures the player keeps, [1]..[5]
     std::string era_shown;      // pitchers only
-    int wins_shown, saves_shown;
   } rows[] = {
-      {"starting pitcher", 1, {264, 193, 24, 0, 7}, {0, 336, 193, 240, 0, 0}, " 2.64", 24, 0},
-      {"relief pitcher", 2, {355, 70, 5, 30, 0}, {0, 245, 70, 50, 150, 0}, " 3.55", 5, 30},
-      {"ERA 0 is worth nothing", 1, {0, 50, 3, 0, 0}, {0, 0, 50, 30, 0, 0}, " 6.00", 3, 0},
-      {"ERA above 6.00 too", 2, {725, 60, 2, 10, 0}, {0, 0, 60, 20, 50, 0}, " 6.00", 2, 10},
-      {"ERA of 6.00", 1, {600, 1, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, " 6.00", 0, 0},
-      {"ERA of .01", 1, {1, 0, 0, 0, 0}, {0, 599, 0, 0, 0, 0}, " 0.01", 0, 0},
-      {"hitter", 3, {362, 128, 215, 59, 2}, {0, 362, 128, 215, 59, 2}, "", 0, 0},
-      {"outfielder", 8, {250, 0, 90, 30, 41}, {0, 250, 0, 90, 30, 41}, "", 0, 0},
+      {"starting pitcher", 1, {264, 193, 24, 0, 7}, {0, 336, 193, 240, 0, 0},
+       {0, 264, 193, 24, 0, 0}, " 2.64"},
+      {"relief pitcher", 2, {355, 70, 5, 30, 0}, {0, 245, 70, 50, 150, 0}, {0, 355, 70, 5, 30, 0},
+       " 3.55"},
+      {"ERA 0 is worth nothing", 1, {0, 50, 3, 0, 0}, {0, 0, 50, 30, 0, 0}, {0, 0, 50, 3, 0, 0},
+       " 6.00"},
+      {"ERA above 6.00 too", 2, {725, 60, 2, 10, 0}, {0, 0, 60, 20, 50, 0},
+       {0, 725, 60, 2, 10, 0}, " 6.00"},
+      {"ERA of 6.00", 1, {600, 1, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, {0, 600, 1, 0, 0, 0}, " 6.00"},
+      {"ERA of .01", 1, {1, 0, 0, 0, 0}, {0, 599, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, " 0.01"},
+      {"negative ERA", 1, {-5, 0, 0, 0, 0}, {0, 605, 0, 0, 0, 0}, {0, -5, 0, 0, 0, 0}, "-0.05"},
+      {"hitter", 3, {362, 128, 215, 59, 2}, {0, 362, 128, 215, 59, 2}, {0, 362, 128, 215, 59, 2},
+       ""},
+      {"outfielder", 8, {250, 0, 90, 30, 41}, {0, 250, 0, 90, 30, 41}, {0, 250, 0, 90, 30, 41},
+       ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     for (int k = 1; k <= kCategoryCount; ++k) {
       EXPECT_EQ(CategoryPoints(row.position, k, row.values[k - 1]), row.points[k]) << k;
     }
+    // The player keeps his figures beside their points (a pitcher has no
+    // category 5).
+    auto tally = std::make_unique<Tally>();
+    Owners owner{};
+    owner[1] = 1;
+    StartTally(*tally, 1, owner);
+    ScoreRecord(*tally, 1, Record(row.position, row.values, 0));
+    EXPECT_EQ(tally->Player(1).category, row.kept);
+    EXPECT_EQ(tally->Player(1).category_points, row.points);
     if (IsPitcherPosition(row.position)) {
-      EXPECT_EQ(FormatLine("##.##", {ShownEra(row.points[1])}), row.era_shown);
-      EXPECT_EQ(ShownWins(row.points[3]), row.wins_shown);
-      EXPECT_EQ(ShownSaves(row.points[4]), row.saves_shown);
+      EXPECT_EQ(FormatLine("##.##", {ShownEra(row.kept[1])}), row.era_shown);
     }
   }
 }

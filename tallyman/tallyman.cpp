@@ -77,10 +77,10 @@ bool ChooseLeague(Tallyman& tm) {
   // Leaving the menu without a mark means both leagues.
   const League& league = kLeagues[chosen == 1 || chosen == 2 ? chosen - 1 : 2];
   tm.league = league.choice;
-  tm.draft_extension = std::string(DraftExtension(league.choice));
-  tm.league_letter = tm.draft_extension[3];
+  tm.draft_extension = tm.season.DraftExtension(league.choice);
+  tm.league_letter = LeagueLetter(league.choice);
   tm.league_title = league.title;
-  SetUpPositionTable(tm.draft_extension, tm.positions);
+  SetUpPositionTable(league.choice, tm.positions);
   ReadTeamFile(ui.m.files, tm.league, tm.real_teams);
   return true;
 }
@@ -200,23 +200,24 @@ class ProgressCounters {
 };
 
 // The pass over the player data base and the team scores. Returns false
-// when MASTER.S90 is missing.
+// when the data base is missing.
 bool LoadPlayers(Tallyman& tm) {
   Ui& ui = tm.ui;
   Screen& s = ui.m.screen;
   s.Clear();
-  if (!ProbeFile(ui, kPlayerBaseName, /*quiet=*/true)) {
+  const std::string base_name = tm.season.PlayerBaseName();
+  if (!ProbeFile(ui, base_name, /*quiet=*/true)) {
     ShowPrompt(ui, "Master file not in this directory - " + ui.key_prompt);
     WaitKey(ui);
     return false;
   }
-  const std::uint64_t count = CountPlayerRecords(ui.m.files);
+  const std::uint64_t count = CountPlayerRecords(ui.m.files, base_name);
   s.Locate(1, 15);
   s.SetAttr(kNormal);
   s.Print("Reading the" + NumberText(static_cast<long>(count)) + " player data base: ");
   Tally& tally = *tm.tally;
   StartTally(tally, tm.draft.ReportedTeams(), tm.draft.owner);
-  LineReader lines = ui.m.files.OpenLines(kPlayerBaseName);
+  LineReader lines = ui.m.files.OpenLines(base_name);
   ProgressCounters progress(ui.m);
   int n = 0;
   for (std::string line; lines.Next(line);) {
@@ -302,7 +303,8 @@ std::vector<std::string> LeftOutNotes(const Tallyman& tm) {
   }
   if (tm.picks_left_out > 0) {
     notes.push_back(Count(tm.picks_left_out, "pick", "picks") +
-                    " of the draft named no player of MASTER.S90: left out");
+                    " of the draft named no player of " + tm.season.PlayerBaseName() +
+                    ": left out");
   }
   if (tally.past_position_limit > 0) {
     notes.push_back(Count(tally.past_position_limit, "player", "players") +

@@ -4,9 +4,9 @@
 // fantasy team, the ranking of players by position and the bid price list.
 // Escape at its report menu hands back to HOMEBASE.
 //
-// Besides the setup file, the team file, the draft and MASTER.S90 it reads
-// the owner-name file NAME.FZA / NAME.FZN / NAME.FZB of a draft NAME.90A /
-// .90N / .90B, when there is one: a plain text file the user prepares, line
+// Besides the setup file, the team file, the draft and the data base it
+// reads the owner-name file NAME.FZA / NAME.FZN / NAME.FZB of a draft of the
+// American League, the National or both, when there is one: a plain text file the user prepares, line
 // n holding the name of fantasy team n. Only a line's first 14 characters
 // are used, and only the first 16 lines (the reports show 16 teams at most); a team
 // without a line keeps its name "Owner n". In a draft of the user against
@@ -42,9 +42,10 @@ struct Tallyman {
   std::string user_team_name;          ///< line 2 of the setup file, 10 characters at most
   std::string commissioner_line;       ///< line 3 + ", resident commissioner"
 
+  Season season = Season::Default();
   LeagueChoice league = LeagueChoice::kBoth;
-  std::string draft_extension = ".90B";
-  char league_letter = 'B';
+  std::string draft_extension = Season::Default().DraftExtension(LeagueChoice::kBoth);
+  char league_letter = LeagueLetter(LeagueChoice::kBoth);
   std::string league_title = "American and National Leagues";
   PositionTable positions;
   TeamTable real_teams;

@@ -97,7 +97,11 @@ TEST(DeliveredDataTest, EverySeasonsPlayerDataBaseHasTheSuitesForm) {
     ASSERT_EQ(text.size() % kRecordLength, 0u);
     std::vector<std::string> lines = CrLfLines(text);
     ASSERT_EQ(lines.size(), CountPlayerRecords(text.size()));
-    for (const std::string& line : lines) ASSERT_EQ(line.size(), kRecordTextLength) << line;
+    for (const std::string& line : lines) {
+      ASSERT_EQ(line.size(), kRecordTextLength) << line;
+      // The record's field table describes every character it holds.
+      ASSERT_EQ(FormatPlayerRecord(ParsePlayerRecord(line)), line);
+    }
 
     auto base = std::make_unique<PlayerBase>();
     ReadPlayerBase(text, *base);
@@ -109,7 +113,7 @@ TEST(DeliveredDataTest, EverySeasonsPlayerDataBaseHasTheSuitesForm) {
     // at every position somebody above the replacement level, who costs more
     // than a dollar.
     const int need[] = {0, 20, 10, 10, 10, 10, 10, 10, 40};
-    std::array<int, 9> best_price{};
+    std::array<double, 9> best_price{};
     std::array<int, 27> team_players{};
     std::set<std::string> names;
     for (int n = 1; n <= base->record_count; ++n) {

@@ -319,12 +319,6 @@ void CheckSeason(int season) {
   }
 }
 
-std::string PlayerBaseFileName(int season) {
-  int yy = season % 100;
-  return std::string("MASTER.S") + static_cast<char>('0' + yy / 10) +
-         static_cast<char>('0' + yy % 10);
-}
-
 SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
   CheckSeason(rules.season);
   SeasonData data;

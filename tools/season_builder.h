@@ -42,6 +42,8 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/season.h"
+
 namespace zolp::databank {
 
 /// The databank tables, each the text of its CSV file.
@@ -64,7 +66,7 @@ inline constexpr int kLastSeason = 1992;
 
 struct BuildRules {
   /// The contest season; the statistics are those of the year before.
-  int season = 1990;
+  int season = Season::Default().played;
   /// Players kept per data-base position 1-8 (several times the 20 SP, 10
   /// RP, 10 C, 10 of each infield position and 40 OF that two teams need).
   std::array<int, 9> quota = {0, 100, 70, 45, 40, 40, 40, 40, 185};
@@ -126,10 +128,12 @@ struct SeasonData {
 void CheckSeason(int season);
 /// The year whose figures the contest of `season` is drafted on.
 inline int StatisticsYear(int season) {
-  return season - 1;
+  return Season{season}.StatisticsYear();
 }
 /// The name of the season's data base: MASTER.S90 for 1990.
-std::string PlayerBaseFileName(int season);
+inline std::string PlayerBaseFileName(int season) {
+  return Season{season}.PlayerBaseName();
+}
 /// Builds the season's teams and players from the tables.
 SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules);
 /// The bytes of BASEBALL.TEM and MASTER.Syy (CR LF lines).
