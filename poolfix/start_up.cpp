@@ -63,8 +63,6 @@ std::optional<HandOverRequest> StartEditor(Poolfix& pf) {
   Ui& ui = pf.ui;
   Machine& m = ui.m;
   ui.key_prompt = kKeyPrompt;
-  ui.list.item_prefix = true;
-  ui.list.single_selection = true;
   ui.colours = ColourTable{};  // boxes of colour 0 are drawn in 7
   ReadColourFile(m.files, ui.colours);
   ui.help.file_name = "KVX.HLP";
@@ -74,11 +72,10 @@ std::optional<HandOverRequest> StartEditor(Poolfix& pf) {
 
   if (pf.shared_setup_file_name.empty()) {
     ShowPrompt(ui, kSetupPrompt);
-    ui.field.uppercase = true;
     std::string buffer(8, ' ');
-    EditBoxedField(ui, 12, 36, 7, buffer);
-    ui.field.uppercase = false;
-    if (ui.result.esc) return BackToHomebase(pf);
+    if (EditBoxedField(ui, {.row = 12, .column = 36, .uppercase = true}, 7, buffer).escaped()) {
+      return BackToHomebase(pf);
+    }
     pf.shared_setup_file_name = TrimField(buffer).first + kSetupExtension;
   }
   // None of its lines is used: reading them proves the setup file is whole.
