@@ -17,24 +17,6 @@ constexpr int kTitleRow = 1;
 // edge: a title at column 60 may reach column 80.
 constexpr int kTitleClearColumn = 13, kTitleClearWidth = kCols - kTitleClearColumn + 1;
 
-// Puts the grid settings back as they were when the browser ends, so that a
-// statistics hook never outlives the list it shows.
-class GridSettingsGuard {
- public:
-  explicit GridSettingsGuard(Ui& ui) : ui_(ui), saved_(ui.grid) {}
-  ~GridSettingsGuard() {
-    bool statistics = ui_.grid.statistics;  // F10 keeps its effect
-    ui_.grid = saved_;
-    ui_.grid.statistics = statistics;
-  }
-  GridSettingsGuard(const GridSettingsGuard&) = delete;
-  GridSettingsGuard& operator=(const GridSettingsGuard&) = delete;
-
- private:
-  Ui& ui_;
-  Ui::Grid saved_;
-};
-
 void ShowTitles(Ui& ui, const PlayerList& list, int titles) {
   for (int t = 0; t < titles; ++t) {
     ui.m.screen.PutText(kTitleRow, kListTitleColumns[static_cast<std::size_t>(t)], list.title,
@@ -44,58 +26,56 @@ void ShowTitles(Ui& ui, const PlayerList& list, int titles) {
 
 // Lists of up to 20 lines in POOLFIX's form: one column through the plain
 // pointer menu.
-int BrowseOneColumn(Ui& ui, const PlayerList& list) {
-  std::vector<std::string> texts(list.line.begin(), list.line.begin() + list.count);
-  ui.SetItems(texts);
-  ui.box.top = kListTopRow;
-  ui.box.left = kListOrigins[0];
-  ui.box.width = kListLineWidth + 1;
-  ui.box.lines = list.count;
-  ListItems(ui);
-  PointerSelect(ui);
-  ui.m.screen.PutText(ui.box.top + ui.result.chosen_index - 1, ui.box.left, " ", kNormal);
-  if (ui.result.esc) return 0;
-  int marked = 0;
-  for (int i = 1; i < static_cast<int>(ui.list.marks.size()); ++i) {
-    if (ui.list.marks[static_cast<std::size_t>(i)]) marked = i;
-  }
+BrowseResult BrowseOneColumn(Ui& ui, const PlayerList& list) {
+  PointerList menu =
+      PointerList::Of(std::vector<std::string>(list.line.begin(), list.line.begin() + list.count),
+                      {kListTopRow, kListOrigins[0], kListLineWidth + 1, list.count});
+  ListItems(ui, menu);
+  const MenuResult end = PointerSelect(ui, menu);
+  ui.m.screen.PutText(menu.box.top + end.item - 1, menu.box.left, " ", kNormal);
+  if (end.escaped()) return {0, true, 0};
   // An empty list still has a first item to mark; it holds no player.
-  return list.PlayerOfLine(marked);
+  return {list.PlayerOfLine(end.marked), false, end.function_key};
 }
 
-int BrowseGrid(Ui& ui, const BrowserForm& form, const PlayerList& list, const BrowseShape& shape) {
+BrowseResult BrowseGrid(Ui& ui, const BrowserForm& form, const PlayerList& list,
+                        const BrowseShape& shape) {
   Page page = FirstPage(list.count);
   for (;;) {
     if (IsPaged(list.count)) PromptAt(ui, kPagingRow, PagingMessage(page.message));
     ShowListPage(ui, form, list, page);
     auto texts = PageTexts(list, page);
-    ui.SetItems(std::vector<std::string>(texts.begin(), texts.begin() + std::max(page.lines(), 0)));
-    ui.grid.layout = ListGrid(shape, page);
-    ui.grid.keys = form.keys;
+    GridMenu menu;
+    menu.layout = ListGrid(shape, page);
+    menu.keys = form.keys;
+    menu.texts.assign(texts.begin(), texts.begin() + std::max(page.lines(), 0));
+    menu.statistics = form.statistics;
     if (form.show_statistics) {
-      ui.grid.show_statistics = [&](int slot) {
+      menu.show_statistics = [&](int slot) {
         form.show_statistics(PlayerOfSlot(list, page, slot));
       };
     }
-    const int slot = ColumnSelect(ui);
-    if (ui.result.pgup || ui.result.pgdn || ui.result.tab) {
-      // A list of one page does not turn: the same page is walked again.
-      PageTurn turn = ui.result.pgup ? PageTurn::kBack : PageTurn::kForward;
-      page = TurnPage(page, list.count, turn);
-      continue;
+    const GridStep end = ColumnSelect(ui, menu);
+    switch (end.outcome) {
+      case GridOutcome::kPgUp:
+      case GridOutcome::kPgDn:
+      case GridOutcome::kTab:
+        // A list of one page does not turn: the same page is walked again.
+        page = TurnPage(page, list.count,
+                        end.outcome == GridOutcome::kPgUp ? PageTurn::kBack : PageTurn::kForward);
+        continue;
+      case GridOutcome::kEscape: return {0, true, 0};
+      case GridOutcome::kFunctionKey: return {0, false, end.function_key};
+      default: return {PlayerOfSlot(list, page, ChosenSlot(end)), false, 0};
     }
-    if (ui.result.esc || ui.result.function_key_end) return 0;
-    return PlayerOfSlot(list, page, slot);
   }
 }
 
 }  // namespace
 
 void ShowListPage(Ui& ui, const BrowserForm& form, const PlayerList& list, const Page& page) {
-  auto texts = PageTexts(list, page);
-  ui.SetItems(std::vector<std::string>(texts.begin(), texts.end()));
-  ui.grid.layout = ListGrid(ShapeOf(form, list.count), page);
-  ListGridItems(ui);
+  const auto texts = PageTexts(list, page);
+  ListGridItems(ui, ListGrid(ShapeOf(form, list.count), page), texts);
 }
 
 void ClearListBoxes(Ui& ui, BrowserState& state) {
@@ -107,8 +87,8 @@ void ClearListBoxes(Ui& ui, BrowserState& state) {
   state.shown = false;
 }
 
-int BrowsePlayers(Ui& ui, const BrowserForm& form, BrowserState& state, const PlayerList& list) {
-  GridSettingsGuard guard(ui);
+BrowseResult BrowsePlayers(Ui& ui, const BrowserForm& form, BrowserState& state,
+                           const PlayerList& list) {
   ui.m.screen.PutText(kTitleRow, kTitleClearColumn, std::string(kTitleClearWidth, ' '), kNormal);
   ShowPrompt(ui, kBrowsePrompt);
   if (NeedsClearing(form.clearing, list.count, state.previous_count)) ClearListBoxes(ui, state);
@@ -128,21 +108,20 @@ void DrawTeamBoxes(Ui& ui, const BrowserForm& form, const TeamTable& teams) {
     DrawBox(ui.m.screen, menu.top_row, menu.origins[static_cast<std::size_t>(c)],
             form.team_box_width, menu.rows_per_column, colour, /*joined=*/c > 0);
   }
-  ui.SetItems(TeamMenuTexts(teams, menu));
-  ui.grid.layout = menu;
-  ListGridItems(ui);
+  ListGridItems(ui, menu, TeamMenuTexts(teams, menu));
 }
 
-int ChooseRealTeam(Ui& ui, const BrowserForm& form, const TeamTable& teams,
-                   std::string_view question) {
-  GridSettingsGuard guard(ui);
+GridStep ChooseRealTeam(Ui& ui, const BrowserForm& form, const TeamTable& teams,
+                        std::string_view question) {
   DrawTeamBoxes(ui, form, teams);
   ClearRow(ui);
   ShowPrompt(ui, question.empty() ? std::string_view(form.team_question) : question);
-  ui.grid.layout = form.team_menu;
-  ui.grid.keys = form.keys;
-  ui.grid.show_statistics = nullptr;
-  return ColumnSelect(ui);  // slot k is team k
+  GridMenu menu;
+  menu.layout = form.team_menu;
+  menu.keys = form.keys;
+  menu.texts = TeamMenuTexts(teams, form.team_menu);
+  menu.statistics = form.statistics;
+  return ColumnSelect(ui, menu);  // slot k is team k
 }
 
 }  // namespace zolp

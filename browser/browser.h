@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "common/grid.h"
 #include "common/ui.h"
 #include "gamedata/team_file.h"
 #include "browser/browser_form.h"
@@ -35,12 +36,18 @@ void ShowListPage(Ui& ui, const BrowserForm& form, const PlayerList& list, const
 /// since the last time.
 void ClearListBoxes(Ui& ui, BrowserState& state);
 
+/// How a browse ended: the player chosen with the space bar, or none
+/// (player 0) because Escape or a function key ended it (the caller acts on
+/// the key), or because a blank slot (or Enter in a one-column list) did.
+struct BrowseResult {
+  int player = 0;
+  bool escaped = false;
+  int function_key = 0;  ///< 2-10 when a function key ended it
+};
+
 /// Shows the list under its title and lets the user walk and page it.
-/// Returns the player chosen with the space bar, or 0: ui.result.esc tells
-/// that Escape ended it, ui.result.function_key_end that a function key did
-/// (the caller acts on it); neither means a blank slot (or Enter in a
-/// one-column list) ended it without a player.
-int BrowsePlayers(Ui& ui, const BrowserForm& form, BrowserState& state, const PlayerList& list);
+BrowseResult BrowsePlayers(Ui& ui, const BrowserForm& form, BrowserState& state,
+                           const PlayerList& list);
 
 /// Draws the real-team menu without a pointer: one box per column of the
 /// form's team menu (the later ones joined to the one before) and the team
@@ -48,9 +55,10 @@ int BrowsePlayers(Ui& ui, const BrowserForm& form, BrowserState& state, const Pl
 void DrawTeamBoxes(Ui& ui, const BrowserForm& form, const TeamTable& teams);
 
 /// The real-team menu: asks `question` (the form's own question when empty)
-/// on the message row and lets the user point at a team. Returns the team
-/// chosen with the space bar, or 0 (ui.result tells how the menu ended).
-int ChooseRealTeam(Ui& ui, const BrowserForm& form, const TeamTable& teams,
-                   std::string_view question = {});
+/// on the message row and lets the user point at a team. Returns the step
+/// that ended the menu; ChosenSlot of it is the team chosen with the space
+/// bar, or 0.
+GridStep ChooseRealTeam(Ui& ui, const BrowserForm& form, const TeamTable& teams,
+                        std::string_view question = {});
 
 }  // namespace zolp

@@ -58,6 +58,9 @@ struct BrowserForm {
   /// With the statistics display on, called with the player under the
   /// pointer (0 on a blank slot) before each key of the browser is awaited.
   std::function<void(int player)> show_statistics;
+  /// The statistics display switch that F10 flips in the grid menus
+  /// (PICKSHOP's lives in its DisplaySwitches), or none.
+  bool* statistics = nullptr;
 };
 
 inline constexpr std::array<int, 3> kListOrigins{13, 36, 59};

@@ -179,9 +179,10 @@ TEST(BrowserTest, PagingLetterSearchAndPointerMovement) {
     for (Key k : c.keys) t.term.Press(k);
     BrowserState state;
     auto list = ListOf(c.lines);
-    EXPECT_EQ(BrowsePlayers(ui, c.form, state, *list), c.player);
-    EXPECT_EQ(ui.result.esc, c.esc);
-    EXPECT_FALSE(ui.result.function_key_end);
+    const BrowseResult browse = BrowsePlayers(ui, c.form, state, *list);
+    EXPECT_EQ(browse.player, c.player);
+    EXPECT_EQ(browse.escaped, c.esc);
+    EXPECT_EQ(browse.function_key, 0);
     ASSERT_EQ(t.term.keys_read(), c.seen.size());
     for (std::size_t i = 0; i < c.seen.size(); ++i) {
       EXPECT_EQ(SeenOn(t.term.ScreenAtKey(i)), c.seen[i]) << "at key " << i;
@@ -209,9 +210,10 @@ TEST(BrowserTest, TitlesAndClearingOfTheColumns) {
   auto short_list = ListOf(21);
   short_list->title = "Catchers";
   t.term.Press(key::Ext(key::F(5)));
-  EXPECT_EQ(BrowsePlayers(ui, Poolfix(), state, *short_list), 0);
-  EXPECT_TRUE(ui.result.function_key_end);
-  EXPECT_TRUE(ui.result.function_keys[5]);
+  const BrowseResult browse = BrowsePlayers(ui, Poolfix(), state, *short_list);
+  EXPECT_EQ(browse.player, 0);
+  EXPECT_EQ(browse.function_key, 5);
+  EXPECT_TRUE(ui.pressed_keys.Has(5));
   EXPECT_EQ(t.Text(1), std::string(13, ' ') + "Catchers               Catchers");
   EXPECT_EQ(t.Text(3), std::string(13, ' ') + "A line             1   B line            21");
   EXPECT_EQ(t.Text(7), std::string(13, ' ') + "A line             5");
@@ -235,7 +237,7 @@ TEST(BrowserTest, F1ShowsTheHelpAndBringsTheSamePageBack) {
   BrowserState state;
   auto list = ListOf(150);
   t.term.Press({kPgDn, kDown, key::Ext(key::kF1), key::Char('x'), kSpace});
-  EXPECT_EQ(BrowsePlayers(ui, Poolfix(), state, *list), 1062);
+  EXPECT_EQ(BrowsePlayers(ui, Poolfix(), state, *list).player, 1062);
   EXPECT_TRUE(t.term.Seen(1, "How to choose a player"));
   EXPECT_EQ(t.term.ScreenAtKey(4), t.term.ScreenAtKey(2));
 }
@@ -247,13 +249,16 @@ TEST(BrowserTest, F10FlipsPickshopsStatisticsDisplayAndTheHookSeesThePointedPlay
   std::vector<int> shown;
   BrowserForm form = Pickshop();
   form.show_statistics = [&](int player) { shown.push_back(player); };
+  bool statistics = false;
+  form.statistics = &statistics;
   auto list = ListOf(25);
   t.term.Press({kF10, kDown, kF10, kDown, kSpace});
-  EXPECT_EQ(BrowsePlayers(ui, form, state, *list), 1003);
+  const BrowseResult browse = BrowsePlayers(ui, form, state, *list);
+  EXPECT_EQ(browse.player, 1003);
   EXPECT_EQ(shown, (std::vector<int>{1001, 1002}));
   EXPECT_EQ(t.m.screen.At(5, 14).attr, kReverse) << "the chosen line is marked";
-  EXPECT_FALSE(ui.result.function_key_end);
-  EXPECT_FALSE(ui.grid.show_statistics) << "the hook does not outlive the list";
+  EXPECT_EQ(browse.function_key, 0);
+  EXPECT_FALSE(statistics) << "flipped twice";
 }
 
 }  // namespace

@@ -112,18 +112,17 @@ std::optional<std::string> ConfirmOverwrite(Ui& ui, std::string name) {
       ShowPrompt(ui, "FILE " + name + " ALREADY EXISTS - OK TO OVERWRITE (Y/N)?");
       Key k = WaitKey(ui);
       // Escape backs out: the file is kept and no other name is asked for.
-      if (ui.result.esc) return std::nullopt;
+      if (IsEscape(k)) return std::nullopt;
       if (k.ch != 'N' && k.ch != 'n') return name;
     }
     const std::string ask = "Please enter the new filename ";
     int col = ShowPrompt(ui, ask);
-    ui.box.top = ui.message_row;
-    ui.box.left = col + static_cast<int>(ask.size());
     std::string buffer(20, ' ');
-    EditField(ui, buffer);
+    const FieldResult field = EditField(
+        ui, {.row = ui.message_row, .column = col + static_cast<int>(ask.size())}, buffer);
     auto [typed, length] = TrimField(buffer);
     if (!refusal.empty()) ClearScreenRow(ui, 22);
-    if (ui.result.esc || length == 0) return std::nullopt;
+    if (field.escaped() || length == 0) return std::nullopt;
     name = typed;
   }
 }

@@ -105,6 +105,12 @@ struct GridStep {
   bool ends() const;
 };
 
+/// The slot the space bar chose when it ended a menu: its number when it
+/// holds an item, else 0.
+inline int ChosenSlot(const GridStep& end) {
+  return end.outcome == GridOutcome::kSpace && end.chosen ? end.slot : 0;
+}
+
 /// Applies one key to the menu. `texts` are the slot texts for the letter
 /// search (texts[k - 1] for slot k). Keys without a meaning (Enter among
 /// them, and codes 74, 76, 78, 79) leave the pointer and continue.

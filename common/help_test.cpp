@@ -83,12 +83,10 @@ TEST_F(HelpTest, NoRoomForTheScreenImageShowsNoHelpAndKeepsTheScreen) {
 
 TEST_F(HelpTest, F1InAFieldComesBackToTheSameCell) {
   t.dir.Put("KVX.HLP", "Help\r\n");
-  ui.box.top = 12;
-  ui.box.left = 36;
   std::string buffer(8, ' ');
   t.term.Press({key::Char('A'), key::Char('B'), key::Ext(key::kF1), key::Char(' '), key::Char('C'),
                 key::Char('\r')});
-  EditField(ui, buffer);
+  EditField(ui, {.row = 12, .column = 36}, buffer);
   EXPECT_EQ(buffer, "ABC     ");
   EXPECT_EQ(t.Text(12), std::string(35, ' ') + "ABC");
 }

@@ -56,15 +56,14 @@ int PromptAt(Ui& ui, int row, std::string_view text) {
   Screen& s = ui.m.screen;
   s.PutText(row, col, Fit(row, col, text), kReverse);
   s.SetAttr(kNormal);
-  if (text != ui.key_prompt && !ui.field.keep_cursor) {
+  if (text != ui.key_prompt) {
     int len = static_cast<int>(text.size());
     int cursor = RoundHalfEven((80 - len) / 2.0 + len + 1);
     s.Locate(row, std::min(cursor, row == kRows ? kCols - 1 : kCols));
     s.ShowCursor(true);
-  } else if (!ui.field.keep_cursor) {
+  } else {
     s.ShowCursor(false);
   }
-  ui.field.keep_cursor = false;
   return col;
 }
 
@@ -75,14 +74,12 @@ int ShowMessage(Ui& ui, std::string_view text) {
 int MessageAt(Ui& ui, int row, std::string_view text) {
   int col = CentredColumn(static_cast<int>(text.size()));
   ui.m.screen.PutText(row, col, Fit(row, col, text), kNormal);
-  ui.field.keep_cursor = false;
   return col;
 }
 
 void ShowAtLeft(Ui& ui, std::string_view text) {
   int row = MessageRow(ui);
   ui.m.screen.PutText(row, 1, Fit(row, 1, text), kNormal);
-  ui.field.keep_cursor = false;
 }
 
 void PrintAt(Ui& ui, int row, int col, std::string_view text) {
@@ -92,7 +89,6 @@ void PrintAt(Ui& ui, int row, int col, std::string_view text) {
 }
 
 Key WaitKey(Ui& ui) {
-  ui.result.esc = false;
   for (;;) {
     Key k = ui.m.GetKey();
     if (k.extended() && k.scan == key::kF1) {
@@ -104,12 +100,9 @@ Key WaitKey(Ui& ui) {
       continue;
     }
     if (k.extended() && k.scan > key::kF1 && k.scan <= key::kF10) {
-      ui.result.function_keys[k.scan - key::kF1 + 1] = true;
-      ui.result.function_key_end = true;
+      ui.pressed_keys.Add(k.scan - key::kF1 + 1);
       continue;
     }
-    ui.result.last_key = k;
-    ui.result.esc = !k.extended() && k.ch == key::kEscape;
     return k;
   }
 }

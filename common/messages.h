@@ -12,8 +12,8 @@ namespace zolp {
 int CentredColumn(int length);
 
 /// Clears the message row and shows text centred in reverse video. Unless
-/// the text is the key prompt or keep_cursor is on, the cursor is left
-/// visible two columns after the text. Returns the start column.
+/// the text is the key prompt, the cursor is left visible two columns after
+/// the text. Returns the start column.
 int ShowPrompt(Ui& ui, std::string_view text);
 /// Shows text centred on the message row in normal video without clearing.
 int ShowMessage(Ui& ui, std::string_view text);
@@ -43,9 +43,14 @@ class MessageRowFor {
   int saved_;
 };
 
-/// Waits for one key (F1 shows help, F2-F10 are recorded and the wait goes
-/// on) and keeps it as result.last_key; sets result.esc for Escape.
+/// Waits for one key and returns it. F1 shows help and F2-F10 are added to
+/// Ui::pressed_keys; the wait goes on after either.
 Key WaitKey(Ui& ui);
+
+/// True for the Escape key.
+inline bool IsEscape(Key k) {
+  return !k.extended() && k.ch == key::kEscape;
+}
 
 /// Reads a line typed at the cursor, echoed in bright white, ended by Enter;
 /// Backspace erases, Escape gives the empty line. The cursor then goes to the

@@ -65,13 +65,11 @@ TEST(WaitKey, RecordsFunctionKeysAndKeepsWaiting) {
   t.term.Press({key::Ext(key::F(3)), key::Ext(key::F(10)), key::Char('\x1b')});
   Key k = WaitKey(ui);
   EXPECT_EQ(k.ch, key::kEscape);
-  EXPECT_TRUE(ui.result.esc);
-  EXPECT_TRUE(ui.result.function_keys[3]);
-  EXPECT_TRUE(ui.result.function_keys[10]);
-  EXPECT_TRUE(ui.result.function_key_end);
+  EXPECT_TRUE(IsEscape(k));
+  EXPECT_EQ(ui.pressed_keys, (FunctionKeys{3, 10}));
   t.term.Press(key::Ext(key::kUp));
   EXPECT_EQ(WaitKey(ui), key::Ext(key::kUp));
-  EXPECT_FALSE(ui.result.esc);
+  EXPECT_FALSE(IsEscape(key::Ext(key::kUp)));
 }
 
 TEST(ReadTypedLine, EchoesInBrightAndErasesWithBackspace) {

@@ -12,7 +12,7 @@ std::optional<OutputTarget> ChooseOutput(Ui& ui) {
   for (;;) {
     ShowPrompt(ui, "Direct output to Screen, Printer, or File (S/P/F) ");
     Key k = WaitKey(ui);
-    if (ui.result.esc) return std::nullopt;
+    if (IsEscape(k)) return std::nullopt;
     char c = k.extended() ? 0 : static_cast<char>(k.ch);
     OutputTarget target = OutputTarget::Screen();
     if (c == 'p' || c == 'P') {
@@ -22,11 +22,11 @@ std::optional<OutputTarget> ChooseOutput(Ui& ui) {
       const std::string ask = "Enter the name of the file for output ";
       PrintAt(ui, row, 1, ask);
       ui.m.screen.ShowCursor(true);
-      ui.box.top = row;
-      ui.box.left = static_cast<int>(ask.size()) + 1;
       std::string buffer(30, ' ');
-      EditField(ui, buffer);
-      if (ui.result.esc) continue;
+      if (EditField(ui, {.row = row, .column = static_cast<int>(ask.size()) + 1}, buffer)
+              .escaped()) {
+        continue;
+      }
       auto [name, length] = TrimField(buffer);
       if (length == 0) continue;
       std::optional<std::string> confirmed = ConfirmOverwrite(ui, name);

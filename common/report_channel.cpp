@@ -32,11 +32,11 @@ bool ShowPrinterFault(Ui& ui, std::string_view detail) {
   ui.m.Present();
   ui.m.sleep(300);
   ui.m.Beep();
-  WaitKey(ui);
+  const bool escaped = IsEscape(WaitKey(ui));
   ClearScreenRow(ui, 22);
   ClearScreenRow(ui, 23);
   s.Locate(row, col);
-  return !ui.result.esc;
+  return !escaped;
 }
 
 ReportChannel::ReportChannel(Ui& ui, OutputTarget target) : ui_(ui), target_(std::move(target)) {}

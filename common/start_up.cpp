@@ -6,9 +6,6 @@ namespace zolp {
 
 void StartUi(Ui& ui, std::string_view help_file, int prompt_row) {
   ui.key_prompt = kKeyPrompt;
-  ui.list.start_item = 1;
-  ui.list.single_selection = true;
-  ui.list.item_prefix = true;
   ui.colours = ColourTable{0, 7, 7, 7, 7, 7, 7, 7};
   ReadColourFile(ui.m.files, ui.colours);
   ui.help.file_name = help_file;

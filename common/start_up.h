@@ -8,8 +8,7 @@
 namespace zolp {
 
 /// The start of a program's run: the standard key prompt "Hit any key to
-/// continue", single-selection menus whose items have a blank before them,
-/// starting at item 1; every box in colour 7 until COLORS.QPM says otherwise
+/// continue"; every box in colour 7 until COLORS.QPM says otherwise
 /// (a missing or unreadable colour file keeps them); `help_file` for F1;
 /// messages and prompts on `prompt_row`. Then the screen is cleared.
 void StartUi(Ui& ui, std::string_view help_file, int prompt_row);

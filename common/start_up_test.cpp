@@ -31,7 +31,6 @@ TEST(StartUiTest, ColoursFromTheFileRowsAndHelpOfTheProgramOnABlankScreen) {
     Ui ui(t.m);
     ui.colours = ColourTable{};
     ui.message_row = 20;
-    ui.list.single_selection = false;
     t.m.screen.PutText(3, 1, "left over", kNormal);
     StartUi(ui, "KVXDRAFT.HLP", /*prompt_row=*/24);
     EXPECT_EQ(ui.colours, c.colours);
@@ -39,7 +38,6 @@ TEST(StartUiTest, ColoursFromTheFileRowsAndHelpOfTheProgramOnABlankScreen) {
     EXPECT_EQ(ui.prompt_row, 24);
     EXPECT_EQ(ui.message_row, 24);
     EXPECT_EQ(ui.key_prompt, "Hit any key to continue");
-    EXPECT_TRUE(ui.list.single_selection);
     EXPECT_EQ(t.Text(3).find_first_not_of(' '), std::string::npos) << t.Text(3);
   }
 }

@@ -70,17 +70,14 @@ std::optional<std::string> ChooseDraft(Ui& ui, const Season& season, Progress& p
       AskAndList(ui, /*after_no_match=*/true);
       ClearScreenRow(ui, 22);
       MessageAt(ui, 22, "No draft exists for this league and setup file - " + ui.key_prompt);
-      WaitKey(ui);
-      if (ui.result.esc) return std::nullopt;
+      if (IsEscape(WaitKey(ui))) return std::nullopt;
       fresh = true;
       continue;
     }
     MessageAt(ui, 22, "Available drafts are shown up at the top - do not enter the extension");
 
-    ui.field.uppercase = false;
     std::string buffer(8, ' ');
-    EditBoxedField(ui, 12, 36, 7, buffer);
-    if (ui.result.esc) return std::nullopt;
+    if (EditBoxedField(ui, {.row = 12, .column = 36}, 7, buffer).escaped()) return std::nullopt;
     auto [text, length] = TrimField(buffer);
     if (length == 0) {
       fresh = true;
@@ -141,7 +138,7 @@ char AskDrive(Ui& ui) {
     s.ShowCursor(true);
     Key k = WaitKey(ui);
     refused = false;
-    if (ui.result.esc) {
+    if (IsEscape(k)) {
       s.Clear();
       PromptAt(ui, 24, "You pressed the Escape key. Want to exit this module (Y/N) ");
       Key answer = WaitKey(ui);

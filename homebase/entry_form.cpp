@@ -70,7 +70,6 @@ void RunEntryForm(Homebase& hb) {
   Screen& s = ui.m.screen;
   ui.prompt_row = 25;
   ui.message_row = 25;
-  ui.list.single_selection = true;
   s.Clear();
   hb.setup_missing = false;
   const std::string file = hb.setup_name + kSetupExtension;
@@ -96,30 +95,30 @@ void RunEntryForm(Homebase& hb) {
   int notice_row = existing ? 25 : 24;
   for (bool editing = true; editing;) {
     ShowForm(ui, hb.setup_name, values, existing);
-    ui.field.form_mode = true;
     bool escaped = false;
     for (int k = 1; k <= kFields && !escaped;) {
       const FormField& field = kForm[k - 1];
       for (int row = 20; row <= 24; ++row) ClearScreenRow(ui, row);
-      ui.field.uppercase = k == kStateField;
       MessageAt(ui, 24, field.help);
       if (existing) PromptAt(ui, 25, "Press ESCape when everything is as you want it");
       // A new form shows fill characters where nothing has been typed yet;
       // a value typed earlier stays in view when the user comes back to it.
       std::string buffer = FieldBuffer(values[k], field.width, !existing);
       s.PutText(k + 2, FieldColumn(k), buffer, kNormal);
-      ui.box.top = k + 2;
-      ui.box.left = FieldColumn(k);
-      ui.box.width = field.width;
-      EditField(ui, buffer);
-      ui.field.uppercase = false;
+      const FieldOutcome end = EditField(ui,
+                                         {.row = k + 2,
+                                          .column = FieldColumn(k),
+                                          .uppercase = k == kStateField,
+                                          .form_mode = true},
+                                         buffer)
+                                   .end;
       int next = k;
-      if (ui.result.esc) {
+      if (end == FieldOutcome::kEscape) {
         ClearScreenRow(ui, 24);
         escaped = true;
-      } else if (ui.result.tab) {
+      } else if (end == FieldOutcome::kTab || end == FieldOutcome::kDown) {
         next = k + 1;
-      } else if (ui.result.up) {
+      } else if (end == FieldOutcome::kUp) {
         next = k > 1 ? k - 1 : 1;
       } else {
         auto [text, length] = TrimField(buffer);
@@ -130,7 +129,6 @@ void RunEntryForm(Homebase& hb) {
       // all; coming back to it shows the value that was kept.
       k = next;
     }
-    ui.field.form_mode = false;
     editing = false;
     if (!escaped) break;
 
@@ -140,7 +138,7 @@ void RunEntryForm(Homebase& hb) {
              existing ? "Return to menu (saving) or ESCape w/o saving (R/Esc)"
                       : "You haven't finished! - (M)ain menu or (T)ry again");
     Key k = WaitKey(ui);
-    if (ui.result.esc) return;
+    if (IsEscape(k)) return;
     if (k.ch == 'T' || k.ch == 't') {
       hb.shared_setup_file_name.clear();
       editing = true;

@@ -81,6 +81,7 @@ std::optional<HandOverRequest> Dispatch(Homebase& hb, Action action) {
 HandOverRequest RunMainMenu(Homebase& hb) {
   Ui& ui = hb.ui;
   Screen& s = ui.m.screen;
+  int start_item = 1;
   for (;;) {
     s.Clear();
     PrintAt(ui, 3, 33, "DRAFTING MENU");
@@ -90,24 +91,24 @@ HandOverRequest RunMainMenu(Homebase& hb) {
       texts.emplace_back(item.text);
       width = std::max(width, texts.back().size());
     }
-    PromptAt(ui, ui.prompt_row,
-             ui.list.single_selection
-                 ? "Use F1 for help : (Esc)ape to exit : Space bar to select"
-                 : "Use F1 for help : (Esc)ape to exit : Space Bar to select : ENTER to confirm");
+    PromptAt(ui, ui.prompt_row, "Use F1 for help : (Esc)ape to exit : Space bar to select");
     if (!hb.shared_setup_file_name.empty()) {
       MessageAt(ui, 20, "Current setup filename is: " + hb.setup_name);
     }
     ui.message_row = ui.prompt_row;
-    const int chosen = BoxedMenu(ui, texts,
-                                 {.top = 6,
-                                  .left = (80 - static_cast<int>(width)) / 2,
-                                  .width = static_cast<int>(width) + 1,
-                                  .colour_entry = 2});
-    if (ui.result.esc) return SayFarewell(hb);
+    const MenuResult menu = BoxedMenu(ui, texts,
+                                      {.top = 6,
+                                       .left = (80 - static_cast<int>(width)) / 2,
+                                       .width = static_cast<int>(width) + 1,
+                                       .colour_entry = 2},
+                                      start_item);
+    start_item = 1;
+    if (menu.escaped()) return SayFarewell(hb);
+    const int chosen = menu.marked;
     if (chosen == 0) {
       ui.m.Beep();
       ShowPrompt(ui, "Please use the space bar to make a selection - " + ui.key_prompt);
-      ui.list.start_item = ui.result.chosen_index;
+      start_item = menu.item;
       WaitKey(ui);
       ClearRow(ui);
       continue;

@@ -21,8 +21,7 @@ bool PageStop(Ui& ui, FileOutput& out, const std::string& text) {
   Screen& s = ui.m.screen;
   const int row = s.cursor_row(), col = s.cursor_col();
   ShowPrompt(ui, text);
-  WaitKey(ui);
-  if (ui.result.esc) {
+  if (IsEscape(WaitKey(ui))) {
     out.stopped_at_prompt = true;
     return false;
   }
@@ -98,13 +97,8 @@ std::optional<std::string> AskFileName(Ui& ui, const std::string& verb) {
     PrintAt(ui, 21, 1, "  (Press Esc to back up, ENTER for directory)");
     ui.message_row = 24;
 
-    ui.box.top = 20;
-    ui.box.left = 35;
-    ui.box.width = 20;
-    ui.box.lines = 1;
     std::string buffer(20, ' ');
-    EditField(ui, buffer);
-    if (ui.result.esc) {
+    if (EditField(ui, {.row = 20, .column = 35}, buffer).escaped()) {
       ClearScreenRow(ui, 21);
       return std::nullopt;
     }
@@ -202,7 +196,7 @@ void RunPrintQueue(Homebase& hb) {
     }
     PrintAt(ui, 21, 1, "Add more files to queue (Y/N)? ");
     Key k = WaitKey(ui);
-    if (ui.result.esc) return;
+    if (IsEscape(k)) return;
     if (k.ch == 'N' || k.ch == 'n') break;
     out.more_files = true;
   }
@@ -242,7 +236,7 @@ void RunPrintQueue(Homebase& hb) {
   ui.m.Beep();
   PrintAt(ui, 21, 1, "Want to delete this(these) file(s) (N/Y) ");
   Key k = WaitKey(ui);
-  if (ui.result.esc) return;
+  if (IsEscape(k)) return;
   ClearScreenRow(ui, 21);
   if (k.ch != 'Y' && k.ch != 'y') return;
   for (const std::string& name : queue) {

@@ -56,12 +56,9 @@ bool ChooseSetupFile(Homebase& hb) {
     fresh = list = false;
     ShowSetupHelp(hb);
 
-    ui.field.uppercase = true;
     std::string buffer(8, ' ');
-    EditBoxedField(ui, 12, 36, ui.colours[3], buffer);
-    ui.field.uppercase = false;
-
-    if (ui.result.esc) {
+    if (EditBoxedField(ui, {.row = 12, .column = 36, .uppercase = true}, ui.colours[3], buffer)
+            .escaped()) {
       if (!hb.name_entered) {
         for (int row = 20; row <= 24; ++row) ClearScreenRow(ui, row);
         return false;

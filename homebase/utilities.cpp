@@ -37,7 +37,7 @@ void ListFiles(Ui& ui) {
   s.Locate(20, 40);
   s.ShowCursor(true);
   Key k = WaitKey(ui);
-  if (ui.result.esc) return;
+  if (IsEscape(k)) return;
   if (!k.extended() && k.ch >= 32)
     s.PutText(20, 40, std::string(1, static_cast<char>(k.ch)), kNormal);
   if (!k.extended() && (k.ch == key::kEnter || k.ch == 'A' || k.ch == 'a')) {
@@ -104,7 +104,6 @@ void ChooseColours(Ui& ui) {
       "Choose a color for the 4th Working Boxes (1-15) ",
   };
   Screen& s = ui.m.screen;
-  ui.field.form_mode = true;
   s.Clear();
   ReadColourFile(ui.m.files, ui.colours);
   for (int n = 1; n <= 4; ++n) ShowBoxColour(ui, n);
@@ -118,22 +117,22 @@ void ChooseColours(Ui& ui) {
   while (n >= 1 && n <= 4) {
     ClearScreenRow(ui, 14);
     const std::string question = kQuestions[n];
-    ui.box.top = 14;
-    ui.box.left = MessageAt(ui, 14, question) + static_cast<int>(question.size());
-    ui.box.width = 3;
-    ui.box.lines = 1;
+    const FieldSettings field{
+        .row = 14,
+        .column = MessageAt(ui, 14, question) + static_cast<int>(question.size()),
+        .form_mode = true};
     std::string answer(3, ' ');
     for (;;) {
-      EditField(ui, answer);
-      if (ui.result.esc) {
+      const FieldOutcome end = EditField(ui, field, answer).end;
+      if (end == FieldOutcome::kEscape) {
         n = 0;
         break;
       }
-      if (ui.result.up) {
+      if (end == FieldOutcome::kUp) {
         --n;  // above the first question: done
         break;
       }
-      if (ui.result.tab) {
+      if (end == FieldOutcome::kTab || end == FieldOutcome::kDown) {
         ++n;
         break;
       }
@@ -149,7 +148,6 @@ void ChooseColours(Ui& ui) {
   }
   // Written even when nothing changed: the "Y" says the chooser has run.
   WriteColourFile(ui.m.files, ui.colours);
-  ui.field.form_mode = false;
 }
 
 }  // namespace
@@ -157,8 +155,8 @@ void ChooseColours(Ui& ui) {
 std::optional<HandOverRequest> RunSystemUtilities(Homebase& hb) {
   Ui& ui = hb.ui;
   Screen& s = ui.m.screen;
+  int start_item = 1;
   for (;;) {
-    ui.result.esc = false;
     std::vector<std::string> texts;
     for (const UtilityItem& item : kUtilities) texts.emplace_back(item.text);
 
@@ -168,13 +166,15 @@ std::optional<HandOverRequest> RunSystemUtilities(Homebase& hb) {
       MessageAt(ui, 20, "Current setup filename is: " + hb.setup_name);
     }
     PromptAt(ui, 25, "Use F1 for help : (Esc)ape to exit : Space bar to select");
-    ui.list.single_selection = true;
     constexpr int kWidth = 31;
-    const int chosen = BoxedMenu(
-        ui, texts, {.top = 6, .left = (80 - kWidth) / 2, .width = kWidth, .colour_entry = 3});
-    if (ui.result.esc) return std::nullopt;
+    const MenuResult menu = BoxedMenu(
+        ui, texts, {.top = 6, .left = (80 - kWidth) / 2, .width = kWidth, .colour_entry = 3},
+        start_item);
+    start_item = 1;
+    if (menu.escaped()) return std::nullopt;
+    const int chosen = menu.marked;
     if (chosen == 0) {
-      ui.list.start_item = ui.result.chosen_index;
+      start_item = menu.item;
       continue;
     }
     switch (kUtilities[chosen - 1].tool) {

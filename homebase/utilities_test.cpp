@@ -340,7 +340,6 @@ TEST_F(UtilitiesTest, ColourAnswers) {
     RunSystemUtilities(run);
     EXPECT_EQ(fresh.term.pending(), 0u);
     EXPECT_EQ(fresh.dir.Get("COLORS.QPM"), c.after);
-    EXPECT_FALSE(run.ui.field.form_mode);
   }
 }
 

@@ -1,7 +1,8 @@
 // The draft loop: round by round every team picks; a team at the keyboard
 // picks on the draft screen, by position or by real team, and the computer's
 // teams pick through the computer drafter. Each confirmed pick is appended
-// to the draft file before the next screen.
+// to the draft file before the next screen. One table of the function keys
+// gives the key bar, the commands of the position menu and the switches.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -88,11 +89,6 @@ void DrawDraftScreen(Pickshop& ps, int team, int round) {
   PrintRound(ps, round);
 }
 
-void ShowKeyBar(Pickshop& ps) {
-  ShowFunctionKeyBar(ps.ui, ps.draft, ps.display);
-  ps.ui.grid.statistics = ps.display.statistics;
-}
-
 // What a step of the user's turn leads to.
 enum class Next {
   kRestart,  ///< the turn starts again: the key bar, the draft screen, the position menu
@@ -140,14 +136,12 @@ void BuildTeamList(Pickshop& ps, int real_team, int team) {
 // Shows a list built by `build` until the user chooses a player (returned)
 // or backs out (0); a function key shows the key bar and the list again.
 int BrowseList(Pickshop& ps, const std::function<void()>& build) {
-  Ui& ui = ps.ui;
   for (;;) {
     build();
-    const int entry = BrowsePlayers(ui, ps.form, ps.browser, ps.list);
-    ps.display.statistics = ui.grid.statistics;  // F10 flips it in the lists
-    if (ui.result.esc) return 0;
-    if (!ui.result.function_key_end) return entry;
-    ShowKeyBar(ps);
+    const BrowseResult browse = BrowsePlayers(ps.ui, ps.form, ps.browser, ps.list);
+    if (browse.escaped) return 0;
+    if (browse.function_key == 0) return browse.player;
+    ShowDraftKeyBar(ps);
   }
 }
 
@@ -192,9 +186,11 @@ Next PickFromPosition(Pickshop& ps, int position) {
 
 Next PickByRealTeam(Pickshop& ps, int team) {
   Ui& ui = ps.ui;
-  ListItems(ui);  // the position menu's pointer goes
-  const int real_team = ChooseRealTeam(ui, ps.form, ps.draft.teams);
-  if (ui.result.esc || real_team == 0) return Next::kRestart;
+  // The position menu's pointer goes.
+  ListItems(ui, PointerList::Of(PositionBoxLines(ps.draft, team),
+                                {kYourBoxTop, kBoxLeft, kBoxWidth, kPositionCount}));
+  const int real_team = ChosenSlot(ChooseRealTeam(ui, ps.form, ps.draft.teams));
+  if (real_team == 0) return Next::kRestart;
   const int entry = BrowseList(ps, [&] { BuildTeamList(ps, real_team, team); });
   if (entry == 0) return Next::kRestart;
   const int position = ps.draft.pool.Entry(entry).position;
@@ -237,32 +233,75 @@ Next QuitQuestion(Pickshop& ps) {
   return Next::kQuit;
 }
 
+Next ReviewRounds(Pickshop& ps, int) {
+  ReviewByRoundKey(ps.ui, ps.draft, ps.user_team_name, RoundShown(ps.draft) - 1);
+  ps.ui.m.screen.Clear();
+  return Next::kRestart;
+}
+
+Next ReviewPositions(Pickshop& ps, int) {
+  ReviewByPosition(ps.ui, ps.draft, ps.display, RoundShown(ps.draft) - 1);
+  return Next::kRestart;
+}
+
+Next ScoringRules(Pickshop& ps, int) {
+  ShowScoringRules(ps.ui);
+  return Next::kRestart;
+}
+
+// The function keys of the draft screen: their part of the key bar (empty
+// when the bar does not name them), the command a key runs when it ends the
+// position menu, and the switch it flips when the bar is next drawn (pressed
+// in any menu, list or wait since then). F1 is the help viewer's, in every
+// menu.
+struct DraftKey {
+  int key;
+  std::string_view label;
+  Next (*command)(Pickshop& ps, int team);
+  void (*flip)(Pickshop& ps);
+};
+
+constexpr DraftKey kDraftKeys[] = {
+    {1, "F1-Help", nullptr, nullptr},
+    {2, "F2-Pick by Team", PickByRealTeam, nullptr},
+    {3, "F3-Free Agent", PickFreeAgent, nullptr},
+    {4, "Review: F4-by Round", ReviewRounds, nullptr},
+    {5, "F5-by Position", ReviewPositions, nullptr},
+    {6, "", ScoringRules, nullptr},
+    {7, "", nullptr,
+     [](Pickshop& ps) { ps.display.real_team_codes = !ps.display.real_team_codes; }},
+    {8, "", nullptr, [](Pickshop& ps) { ps.display.points = !ps.display.points; }},
+    {9, "", nullptr, [](Pickshop& ps) { ps.draft.drafters_aid = false; }},
+    {10, "", nullptr, [](Pickshop& ps) { ps.display.statistics = !ps.display.statistics; }},
+};
+
+// The key bar: the labels of the keys that have one, two blanks between.
+std::string DraftKeyBarText() {
+  std::string bar;
+  for (const DraftKey& row : kDraftKeys) {
+    if (row.label.empty()) continue;
+    if (!bar.empty()) bar += "  ";
+    bar += row.label;
+  }
+  return bar;
+}
+
 // The user's pick for `team`, from the position menu on.
 Next UserPick(Pickshop& ps, int team) {
   Ui& ui = ps.ui;
   ShowPrompt(ui, kPositionPrompt);
-  ui.SetItems(PositionBoxLines(ps.draft, team));
-  ui.box = {kYourBoxTop, kBoxLeft, kBoxWidth, kPositionCount};
-  ui.list.single_selection = true;
-  PointerSelect(ui);
-  if (ui.result.esc) return QuitQuestion(ps);
-  if (ui.result.function_key_end) {
-    const auto& keys = ui.result.function_keys;
-    if (keys[3]) return PickFreeAgent(ps, team);
-    if (keys[2]) return PickByRealTeam(ps, team);
-    if (keys[4]) {
-      ReviewByRoundKey(ui, ps.draft, ps.user_team_name, RoundShown(ps.draft) - 1);
-      ui.m.screen.Clear();
-    } else if (keys[5]) {
-      ReviewByPosition(ui, ps.draft, ps.display, RoundShown(ps.draft) - 1);
-    } else if (keys[6]) {
-      ShowScoringRules(ui);
+  PointerList menu = PointerList::Of(PositionBoxLines(ps.draft, team),
+                                     {kYourBoxTop, kBoxLeft, kBoxWidth, kPositionCount});
+  const MenuResult end = PointerSelect(ui, menu);
+  if (end.escaped()) return QuitQuestion(ps);
+  if (end.end == PointerOutcome::kFunctionKey) {
+    for (const DraftKey& row : kDraftKeys) {
+      if (row.key == end.function_key && row.command) return row.command(ps, team);
     }
-    return Next::kRestart;  // F7, F8, F9 and F10 take effect in the key bar
+    return Next::kRestart;  // the switches take effect in the key bar
   }
-  const auto marked = std::find(ui.list.marks.begin() + 1, ui.list.marks.end(), true);
-  if (marked == ui.list.marks.end()) return Next::kRestart;
-  const int position = static_cast<int>(marked - ui.list.marks.begin());
+  const int position = end.marked;
+  if (position == 0) return Next::kRestart;
   if (PositionFull(ps.draft, team, position)) {
     ui.m.Beep();
     ShowPrompt(ui, kFilledPosition);
@@ -277,7 +316,7 @@ Next UserPick(Pickshop& ps, int team) {
 std::optional<HandOverRequest> PlayTurn(Pickshop& ps, const PickPlace& place) {
   bool overridden = false;
   for (;;) {
-    ShowKeyBar(ps);
+    ShowDraftKeyBar(ps);
     const bool computer = ps.draft.header.IsComputerTeam(place.team) && !overridden;
     // While the computer picks, the user's box shows the user's own team.
     DrawDraftScreen(ps, computer ? 1 : place.team, place.round);
@@ -287,7 +326,6 @@ std::optional<HandOverRequest> PlayTurn(Pickshop& ps, const PickPlace& place) {
       if (!turn.overridden) return std::nullopt;
       // The drafter's aid was turned down: the user picks for the computer.
       overridden = true;
-      ps.ui.result.esc = false;
       DrawPositionBox(ps, kYourBoxTop, place.team);
     }
     switch (UserPick(ps, place.team)) {
@@ -299,6 +337,16 @@ std::optional<HandOverRequest> PlayTurn(Pickshop& ps, const PickPlace& place) {
 }
 
 }  // namespace
+
+void ShowDraftKeyBar(Pickshop& ps) {
+  Ui& ui = ps.ui;
+  for (const DraftKey& row : kDraftKeys) {
+    if (row.flip && ui.pressed_keys.Has(row.key)) row.flip(ps);
+  }
+  ui.pressed_keys.Clear();
+  PromptAt(ui, 25, DraftKeyBarText());
+  ui.message_row = 24;
+}
 
 void DrawPositionBox(Pickshop& ps, int top, int team) {
   DrawBox(ScreenOf(ps), top, kBoxLeft, kBoxWidth, kPositionCount, ps.ui.colours[1]);

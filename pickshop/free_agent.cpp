@@ -41,19 +41,12 @@ constexpr int kQuestionRow = 24;
 // The position box beside the draft: "SP: 3/10" for each position, the
 // counts of the team being picked for, as the draft screen shows them.
 int ChoosePosition(Ui& ui, const DraftState& draft, int team) {
-  ui.SetItems(PositionBoxLines(draft, team));
-  ui.box = {3, 2, 9, kPositionCount};
-  ui.list.single_selection = true;
-  ui.list.item_prefix = true;
-  ui.list.start_item = 1;
-  DrawBox(ui.m.screen, ui.box.top, ui.box.left, ui.box.width, ui.box.lines, ui.colours[1]);
-  ListItems(ui);
-  PointerSelect(ui);
-  if (ui.result.esc) return 0;
-  for (int p = 1; p <= kPositionCount; ++p) {
-    if (ui.list.marks[static_cast<std::size_t>(p)]) return p;
-  }
-  return 0;
+  PointerList menu = PointerList::Of(PositionBoxLines(draft, team), {3, 2, 9, kPositionCount});
+  DrawBox(ui.m.screen, menu.box.top, menu.box.left, menu.box.width, menu.box.lines, ui.colours[1]);
+  ListItems(ui, menu);
+  const MenuResult end = PointerSelect(ui, menu);
+  if (end.escaped()) return 0;
+  return end.marked;
 }
 
 std::string FreeAgentRecord(LeagueChoice league, const FreeAgentForm& agent) {
@@ -104,25 +97,24 @@ std::optional<FreeAgentForm> AskFreeAgent(Ui& ui, DraftState& draft, const Brows
   PrintAt(ui, kQuestionRow, 1, kNameQuestion);
   FreeAgentForm agent;
   agent.name.assign(kNameWidth, ' ');
-  ui.box = {kQuestionRow, static_cast<int>(kNameQuestion.size()) + 1, kNameWidth, 1};
-  const bool uppercase = ui.field.uppercase;
-  ui.field.uppercase = false;
+  const FieldSettings name_field{.row = kQuestionRow,
+                                 .column = static_cast<int>(kNameQuestion.size()) + 1};
   // A player needs a name: a blank one is refused with a beep and asked
   // again, as an empty draft name is.
+  bool escaped = false;
   for (;;) {
-    EditField(ui, agent.name);
-    if (ui.result.esc || TrimField(agent.name).second > 0) break;
+    escaped = EditField(ui, name_field, agent.name).escaped();
+    if (escaped || TrimField(agent.name).second > 0) break;
     ui.m.Beep();
     agent.name.assign(kNameWidth, ' ');
   }
-  ui.field.uppercase = uppercase;
-  if (ui.result.esc) return std::nullopt;
+  if (escaped) return std::nullopt;
 
   PromptAt(ui, kQuestionRow, "Select the POSITION by moving the arrow and pressing the space bar.");
   agent.position = ChoosePosition(ui, draft, team);
   if (agent.position == 0) return std::nullopt;
 
-  agent.real_team = ChooseRealTeam(ui, form, draft.teams);
+  agent.real_team = ChosenSlot(ChooseRealTeam(ui, form, draft.teams));
   if (agent.real_team == 0) return std::nullopt;
   return agent;
 }

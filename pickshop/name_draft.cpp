@@ -51,8 +51,7 @@ std::optional<std::string> AskDraftName(Pickshop& ps) {
   }
   PromptAt(ui, 24, prompt);
   std::string buffer(8, ' ');
-  EditBoxedField(ui, 12, 36, 7, buffer);
-  if (ui.result.esc) return std::nullopt;
+  if (EditBoxedField(ui, {.row = 12, .column = 36}, 7, buffer).escaped()) return std::nullopt;
   return TrimField(buffer).first;
 }
 

@@ -42,11 +42,10 @@ std::optional<SetupName> AskSetupName(Pickshop& ps) {
   Ui& ui = ps.ui;
   for (;;) {
     ShowPrompt(ui, kSetupPrompt);
-    ui.field.uppercase = true;
     std::string buffer(8, ' ');
-    EditBoxedField(ui, 12, 36, 7, buffer);
-    ui.field.uppercase = false;
-    if (ui.result.esc) return std::nullopt;
+    if (EditBoxedField(ui, {.row = 12, .column = 36, .uppercase = true}, 7, buffer).escaped()) {
+      return std::nullopt;
+    }
     SetupName name = ParseSetupName(TrimField(buffer).first);
     if (IsUsableSetupName(name)) return name;
     ui.m.Beep();
@@ -60,11 +59,10 @@ std::optional<LeagueChoice> ChooseLeague(Pickshop& ps) {
   MessageAt(ui, 22, kContestNote);
   MessageAt(ui, 20, kLeagueNote);
   PromptAt(ui, 24, kLeaguePrompt);
-  ui.list.single_selection = true;
-  const int marked = BoxedMenu(ui, {"American League ", "National League ", "Both Leagues"},
-                               {.top = 10, .left = 31, .width = 17, .colour_entry = 1});
-  if (ui.result.esc) return std::nullopt;
-  return LeagueOfMenuItem(marked);
+  const MenuResult menu = BoxedMenu(ui, {"American League ", "National League ", "Both Leagues"},
+                                    {.top = 10, .left = 31, .width = 17, .colour_entry = 1});
+  if (menu.escaped()) return std::nullopt;
+  return LeagueOfMenuItem(menu.marked);
 }
 
 // PICKSHOP's form of the player browser.
@@ -81,6 +79,7 @@ BrowserForm PickshopForm(Pickshop& ps) {
   form.show_statistics = [&ps](int entry) {
     if (entry > 0) ShowLastSeasonBox(ps.ui, ps.draft, entry);
   };
+  form.statistics = &ps.display.statistics;
   return form;
 }
 

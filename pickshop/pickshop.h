@@ -64,6 +64,13 @@ std::optional<HandOverRequest> NameDraft(Pickshop& ps);
 /// The draft from where it stands to its end, or until the user quits.
 HandOverRequest RunDraft(Pickshop& ps);
 
+/// The function-key bar of the draft screen on row 25 (later messages go to
+/// row 24), after the switches of the keys pressed since it was last drawn
+/// (Ui::pressed_keys, which it empties) have flipped: F7 the real-team
+/// codes, F8 last year's points, F10 the statistics display; F9 turns the
+/// drafter's aid off.
+void ShowDraftKeyBar(Pickshop& ps);
+
 /// The hand-over back to HOMEBASE with the shared setup file name.
 HandOverRequest BackToHomebase(const Pickshop& ps);
 

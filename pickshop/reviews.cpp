@@ -1,5 +1,5 @@
-// The slot texts of PICKSHOP's player lists, the function-key bar with its
-// switches, the scoring rules screen and the printout menu.
+// The slot texts of PICKSHOP's player lists, the scoring rules screen and
+// the printout menu.
 #include "pickshop/reviews.h"
 
 #include <array>
@@ -10,9 +10,6 @@
 
 namespace zolp {
 namespace {
-
-constexpr std::string_view kFunctionKeyBar =
-    "F1-Help  F2-Pick by Team  F3-Free Agent  Review: F4-by Round  F5-by Position";
 
 // Writes "-" and `code` over `width` columns of `text` from `column`; a code
 // shorter than the overlay leaves blanks, so no letter of the name shows
@@ -40,21 +37,6 @@ std::string SlotText(const DraftState& draft, const DisplaySwitches& display, in
   if (display.real_team_codes) Overlay(text, both ? 13 : 17, draft.teams.Code(record.real_team), 4);
   if (by_position) Overlay(text, both ? 10 : 14, draft.positions.Code(record.position), 3);
   return text;
-}
-
-void ShowFunctionKeyBar(Ui& ui, DraftState& draft, DisplaySwitches& display) {
-  const auto& pressed = ui.result.function_keys;
-  // F10 inside a player list flips the grid menu's own statistics display;
-  // the two are one switch.
-  display.statistics = ui.grid.statistics;
-  if (pressed[7]) display.real_team_codes = !display.real_team_codes;
-  if (pressed[8]) display.points = !display.points;
-  if (pressed[10]) display.statistics = !display.statistics;
-  if (pressed[9]) draft.drafters_aid = false;
-  ui.grid.statistics = display.statistics;
-  ui.ClearFunctionKeys();
-  PromptAt(ui, 25, kFunctionKeyBar);
-  ui.message_row = 24;
 }
 
 void ShowScoringRules(Ui& ui) {
@@ -90,7 +72,7 @@ void PrintoutMenu(Ui& ui, const DraftState& draft, const DisplaySwitches& displa
     if (target->kind == OutputKind::kScreen) {
       PromptAt(ui, 24, "Do you want a printout by (R)ound or (P)osition [or Esc for none] ");
       const Key k = WaitKey(ui);
-      if (ui.result.esc) return;
+      if (IsEscape(k)) return;
       by_position = IsKey(k, 'P');
     }
     if (by_position) {

@@ -1,6 +1,6 @@
 // What PICKSHOP shows of the picks and the players beside the draft: the
-// slot texts of the player lists, the function-key bar and its switches,
-// the last season box, the scoring rules, the reviews of the picks by round
+// slot texts of the player lists, the switches of the function-key bar
+// (the bar itself is the draft loop's), the last season box, the scoring rules, the reviews of the picks by round
 // (screen, printer or file) and by position, and the printout menu.
 #pragma once
 
@@ -24,12 +24,6 @@ struct DisplaySwitches {
 /// review by position.
 std::string SlotText(const DraftState& draft, const DisplaySwitches& display, int entry,
                      bool by_position = false);
-
-/// The function-key bar: flips F7, F8 and F10 when pressed since the last
-/// redraw (ui.result.function_keys), turns the drafter's aid off on F9,
-/// forgets the other presses, and shows the bar on row 25 (later messages go
-/// to row 24).
-void ShowFunctionKeyBar(Ui& ui, DraftState& draft, DisplaySwitches& display);
 
 /// The "LAST YEAR" box of entry `entry`: his name's first 11 characters at
 /// row 12, column 1, and the framed box of 8 lines of 9 columns from row 14,

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "pickshop/draft_fixture.h"
+#include "pickshop/pickshop.h"
 #include "platform/test_machine.h"
 
 namespace zolp {
@@ -53,32 +56,31 @@ TEST(SlotTextTest, TheSwitchesAndTheReviewByPositionOverlayTheName) {
 
 TEST(FunctionKeyBarTest, FlipsTheSwitchesPressedTurnsTheAidOffAndForgetsTheRest) {
   TestMachine t;
-  Ui ui(t.m);
-  auto draft = DraftOf(LeagueChoice::kBoth, {{"Abbott, Jim", 1, 3}});
-  draft->drafters_aid = true;
-  DisplaySwitches display;
+  auto ps = std::make_unique<Pickshop>(t.m);
+  Ui& ui = ps->ui;
+  DisplaySwitches& display = ps->display;
+  ps->draft.drafters_aid = true;
   ui.message_row = 25;
-  ui.result.function_keys[4] = ui.result.function_keys[8] = ui.result.function_keys[10] = true;
-  ShowFunctionKeyBar(ui, *draft, display);
+  ui.pressed_keys = {4, 8, 10};
+  ShowDraftKeyBar(*ps);
   EXPECT_TRUE(display.real_team_codes);
   EXPECT_TRUE(display.points);
   EXPECT_TRUE(display.statistics);
-  EXPECT_TRUE(ui.grid.statistics) << "the player lists' F10 is the same switch";
-  EXPECT_TRUE(draft->drafters_aid);
-  EXPECT_EQ(ui.result.function_keys, decltype(ui.result.function_keys){});
+  EXPECT_TRUE(ps->draft.drafters_aid);
+  EXPECT_EQ(ui.pressed_keys, FunctionKeys{});
   EXPECT_EQ(t.Text(25),
             " F1-Help  F2-Pick by Team  F3-Free Agent  Review: F4-by Round  F5-by Position");
   EXPECT_EQ(ui.message_row, 24);
 
-  ui.grid.statistics = false;  // F10 in a player list
-  ui.result.function_keys[7] = ui.result.function_keys[9] = true;
-  ShowFunctionKeyBar(ui, *draft, display);
+  display.statistics = false;  // F10 in a player list
+  ui.pressed_keys = {7, 9};
+  ShowDraftKeyBar(*ps);
   EXPECT_FALSE(display.real_team_codes);
   EXPECT_TRUE(display.points);
   EXPECT_FALSE(display.statistics);
-  EXPECT_FALSE(draft->drafters_aid);
+  EXPECT_FALSE(ps->draft.drafters_aid);
 
-  ShowFunctionKeyBar(ui, *draft, display);
+  ShowDraftKeyBar(*ps);
   EXPECT_FALSE(display.real_team_codes) << "nothing pressed since";
   EXPECT_TRUE(display.points);
 }

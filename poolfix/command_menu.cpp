@@ -73,9 +73,9 @@ void CommandMenu(Poolfix& pf, int player) {
     switch (CommandOfKey(WaitKey(ui), inactive)) {
       case Command::kClose: WriteBack(pf, player); return;
       case Command::kRealTeam: {
-        const int team =
-            ChooseRealTeam(ui, pf.form, pf.teams, NewTeamQuestion(pf.table.ListedName(player)));
-        if (ui.result.esc || team == 0) break;
+        const int team = ChosenSlot(
+            ChooseRealTeam(ui, pf.form, pf.teams, NewTeamQuestion(pf.table.ListedName(player))));
+        if (team == 0) break;
         ChangeRealTeam(pf.table, player, team);
         pf.browser.shown = true;
         WriteBack(pf, player);

@@ -20,14 +20,43 @@ std::string PriceStays(double old_price) {
 
 }  // namespace
 
+constexpr EditorKey kEditorKeys[] = {
+    {1, [](SearchMode, DisplayFlags) { return std::string("F1-Help"); }},
+    {2,
+     [](SearchMode mode, DisplayFlags) {
+       return std::string("F2-Find Player by ") +
+              (mode == SearchMode::kTeam ? "Position" : "Real Team");
+     },
+     /*other_search=*/true},
+    {3,
+     [](SearchMode, DisplayFlags flags) {
+       return "F3-" + std::string(ShowOrHide(flags.new_position)) + " New Position";
+     },
+     false, &DisplayFlags::new_position},
+    {4,
+     [](SearchMode, DisplayFlags flags) {
+       return "F4-" + std::string(ShowOrHide(flags.bid_price)) + " Bid Price";
+     },
+     false, &DisplayFlags::bid_price},
+};
+
+std::span<const EditorKey> EditorKeys() {
+  return kEditorKeys;
+}
+
+const EditorKey* EditorKeyOf(int key) {
+  for (const EditorKey& row : kEditorKeys) {
+    if (row.key == key && key >= 2) return &row;
+  }
+  return nullptr;
+}
+
 std::string KeyBarText(SearchMode mode, DisplayFlags flags) {
-  std::string bar = "F1-Help F2-Find Player by ";
-  bar += mode == SearchMode::kTeam ? "Position" : "Real Team";
-  bar += " F3-";
-  bar += ShowOrHide(flags.new_position);
-  bar += " New Position F4-";
-  bar += ShowOrHide(flags.bid_price);
-  bar += " Bid Price";
+  std::string bar;
+  for (const EditorKey& row : kEditorKeys) {
+    if (!bar.empty()) bar += ' ';
+    bar += row.label(mode, flags);
+  }
   return bar;
 }
 

@@ -1,6 +1,7 @@
 // The texts of POOLFIX's screens that depend on the editor's state.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,25 @@ inline constexpr std::string_view kNoPositionChanges =
 inline constexpr std::string_view kFinishQuestion =
     "You pressed the Escape key. Are you finished making changes? (Y/N) ";
 
-/// The function-key bar of the prompt row: F2 offers the other search, F3
-/// and F4 the opposite of each display's state.
+/// One function key of the main screen: its part of the key bar, and what
+/// it does. F2 turns to the other search at once; F3 and F4 flip a display
+/// the next time the bar is drawn.
+struct EditorKey {
+  int key;
+  std::string (*label)(SearchMode mode, DisplayFlags flags);
+  bool other_search = false;              ///< the key turns to the other search
+  bool DisplayFlags::*display = nullptr;  ///< the display the key flips, if any
+};
+
+/// The main screen's function keys, in the order of the key bar.
+std::span<const EditorKey> EditorKeys();
+
+/// The row of function key `key` (2-10), or nothing when the key has none.
+const EditorKey* EditorKeyOf(int key);
+
+/// The function-key bar of the prompt row: the labels of EditorKeys, one
+/// blank between them; F2 offers the other search, F3 and F4 the opposite
+/// of each display's state.
 std::string KeyBarText(SearchMode mode, DisplayFlags flags);
 
 /// The command line of a player's menu: (A)ctivate for an inactive player,

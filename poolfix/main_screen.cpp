@@ -20,7 +20,6 @@ void DrawMainScreen(Poolfix& pf) {
   Ui& ui = pf.ui;
   PrintAt(ui, 1, 2, "Positions");
   ShowPrompt(ui, pf.mode == SearchMode::kTeam ? kTeamSearchPrompt : kPositionSearchPrompt);
-  ui.result.esc = false;
   for (std::size_t c = 0; c < kListOrigins.size(); ++c) {
     DrawBox(ui.m.screen, kListTopRow, kListOrigins[c], kListFrameWidth, kRowsPerListColumn,
             ui.colours[2 + c]);
@@ -29,39 +28,57 @@ void DrawMainScreen(Poolfix& pf) {
   ShowKeyBar(pf);
 }
 
+// True when function key `key` flips a display (F3, F4).
+bool FlipsADisplay(int key) {
+  const EditorKey* row = EditorKeyOf(key);
+  return row != nullptr && row->display != nullptr;
+}
+
+// True when function key `key` turns to the other search (F2).
+bool TurnsToOtherSearch(int key) {
+  const EditorKey* row = EditorKeyOf(key);
+  return row != nullptr && row->other_search;
+}
+
+// Tab and PgDn end a menu of the main screen for the other search, as F2 does.
+bool TurnsToOtherSearch(const GridStep& end) {
+  return end.outcome == GridOutcome::kTab || end.outcome == GridOutcome::kPgDn ||
+         (end.outcome == GridOutcome::kFunctionKey && TurnsToOtherSearch(end.function_key));
+}
+
+int FunctionKeyOf(const GridStep& end) {
+  return end.outcome == GridOutcome::kFunctionKey ? end.function_key : 0;
+}
+
 // Two boxed columns of the position codes (SP RP C 1B | 2B 3B SS OF).
-// Returns the position marked with the space bar, or 0.
-int PositionMenu(Poolfix& pf) {
+GridStep PositionMenu(Poolfix& pf) {
   Ui& ui = pf.ui;
-  const GridLayout menu = PositionsMenu();
-  std::vector<std::string> codes;
-  for (int p = 1; p <= kPositionCount; ++p) codes.emplace_back(pf.positions.Code(p));
-  ui.SetItems(codes);
-  for (int c = 0; c < menu.column_count; ++c) {
-    DrawBox(ui.m.screen, menu.top_row, menu.origins[static_cast<std::size_t>(c)], 3,
-            menu.rows_per_column, ui.colours[1], /*joined=*/c > 0);
+  GridMenu menu;
+  menu.layout = PositionsMenu();
+  menu.keys = pf.form.keys;
+  for (int p = 1; p <= kPositionCount; ++p) menu.texts.emplace_back(pf.positions.Code(p));
+  for (int c = 0; c < menu.layout.column_count; ++c) {
+    DrawBox(ui.m.screen, menu.layout.top_row, menu.layout.origins[static_cast<std::size_t>(c)], 3,
+            menu.layout.rows_per_column, ui.colours[1], /*joined=*/c > 0);
   }
-  ui.grid.layout = menu;
-  ui.grid.keys = pf.form.keys;
-  ui.grid.show_statistics = nullptr;
-  ListGridItems(ui);
-  return ColumnSelect(ui);
+  ListGridItems(ui, menu.layout, menu.texts);
+  return ColumnSelect(ui, menu);
 }
 
 // The players of one position, again and again until Escape or a space bar
-// on no player.
+// on no player; a function key shows the key bar and the list again.
 void PositionSearch(Poolfix& pf, int position) {
   Ui& ui = pf.ui;
   for (;;) {
-    int player = 0;
+    BrowseResult browse;
     do {
       ShowKeyBar(pf);  // F3 and F4 take effect here
       BuildPositionList(SourceOf(pf), position, pf.list);
-      player = BrowsePlayers(ui, pf.form, pf.browser, pf.list);
-      if (ui.result.esc) return;
-    } while (ui.result.function_key_end);
-    if (player == 0) return;
-    CommandMenu(pf, player);
+      browse = BrowsePlayers(ui, pf.form, pf.browser, pf.list);
+      if (browse.escaped) return;
+    } while (browse.function_key != 0);
+    if (browse.player == 0) return;
+    CommandMenu(pf, browse.player);
   }
 }
 
@@ -69,41 +86,39 @@ void PositionSearch(Poolfix& pf, int position) {
 // hand-over only when the user is finished.
 std::optional<HandOverRequest> TeamSearch(Poolfix& pf) {
   Ui& ui = pf.ui;
-  auto& keys = ui.result.function_keys;
-  keys[2] = false;
   pf.mode = SearchMode::kTeam;
   ShowKeyBar(pf);
   // The positions menu's pointer goes; rows 7 and 8 are box borders.
   for (int row = 3; row <= 10; ++row) {
     if (row != 7 && row != 8) ui.m.screen.PutText(row, 2, " ", kNormal);
   }
-  const int team = ChooseRealTeam(ui, pf.form, pf.teams);
-  if (ui.result.tab || ui.result.pgdn || keys[2]) {
+  const GridStep menu = ChooseRealTeam(ui, pf.form, pf.teams);
+  if (TurnsToOtherSearch(menu)) {
     pf.mode = SearchMode::kPosition;
     return std::nullopt;
   }
-  if (ui.result.esc) return FinishQuestion(pf);
-  if (keys[3] || keys[4]) {
+  if (menu.outcome == GridOutcome::kEscape) return FinishQuestion(pf);
+  if (FlipsADisplay(FunctionKeyOf(menu))) {
     ShowKeyBar(pf);
     return std::nullopt;
   }
-  pf.current_team = team;
+  pf.current_team = ChosenSlot(menu);
   for (;;) {
-    int player = 0;
+    BrowseResult browse;
     do {
       ShowKeyBar(pf);
       BuildTeamList(SourceOf(pf), pf.current_team, pf.list);
-      player = BrowsePlayers(ui, pf.form, pf.browser, pf.list);
-    } while (keys[3] || keys[4]);
-    if (keys[2]) {
+      browse = BrowsePlayers(ui, pf.form, pf.browser, pf.list);
+    } while (FlipsADisplay(browse.function_key));
+    if (TurnsToOtherSearch(browse.function_key)) {
       pf.mode = SearchMode::kPosition;
       return std::nullopt;
     }
-    if (player == 0) return std::nullopt;
+    if (browse.player == 0) return std::nullopt;
     // The list shown next is that of his team before the menu, without him
     // when he has moved.
-    const int return_team = pf.table.Entry(player).real_team;
-    CommandMenu(pf, player);
+    const int return_team = pf.table.Entry(browse.player).real_team;
+    CommandMenu(pf, browse.player);
     pf.current_team = return_team;
   }
 }
@@ -112,41 +127,38 @@ std::optional<HandOverRequest> TeamSearch(Poolfix& pf) {
 
 void ShowKeyBar(Poolfix& pf) {
   Ui& ui = pf.ui;
-  auto& keys = ui.result.function_keys;
-  if (keys[3]) pf.flags.new_position = !pf.flags.new_position;
-  if (keys[4]) pf.flags.bid_price = !pf.flags.bid_price;
+  for (const EditorKey& row : EditorKeys()) {
+    if (row.display != nullptr && ui.pressed_keys.Has(row.key)) {
+      pf.flags.*row.display = !(pf.flags.*row.display);
+    }
+  }
   PromptAt(ui, 25, KeyBarText(pf.mode, pf.flags));
   ui.message_row = 24;
-  for (int n = 1; n <= 9; ++n) keys[static_cast<std::size_t>(n)] = false;
+  ui.pressed_keys.Clear();
 }
 
 HandOverRequest RunMainScreen(Poolfix& pf) {
-  Ui& ui = pf.ui;
-  auto& keys = ui.result.function_keys;
   for (;;) {
     DrawMainScreen(pf);
     pf.list.count = 0;
-    int position = 0;
-    for (;;) {
-      if (pf.mode == SearchMode::kTeam) {
-        keys[2] = true;
-        break;
-      }
-      keys[2] = false;
-      position = PositionMenu(pf);
-      if (!keys[3] && !keys[4]) break;
-      ShowKeyBar(pf);  // F3 or F4: the display flips, the menu comes back
-    }
-    if (ui.result.tab || ui.result.pgdn) keys[2] = true;
-    if (ui.result.esc) {
-      if (auto end = FinishQuestion(pf)) return *end;
-      continue;
-    }
-    if (keys[2]) {
+    if (pf.mode == SearchMode::kTeam) {
       if (auto end = TeamSearch(pf)) return *end;
       continue;
     }
-    if (position != 0) PositionSearch(pf, position);
+    GridStep menu = PositionMenu(pf);
+    while (FlipsADisplay(FunctionKeyOf(menu))) {
+      ShowKeyBar(pf);  // F3 or F4: the display flips, the menu comes back
+      menu = PositionMenu(pf);
+    }
+    if (menu.outcome == GridOutcome::kEscape) {
+      if (auto end = FinishQuestion(pf)) return *end;
+      continue;
+    }
+    if (TurnsToOtherSearch(menu)) {
+      if (auto end = TeamSearch(pf)) return *end;
+      continue;
+    }
+    if (const int position = ChosenSlot(menu)) PositionSearch(pf, position);
   }
 }
 

@@ -50,7 +50,8 @@ std::optional<HandOverRequest> StartEditor(Poolfix& pf);
 HandOverRequest RunMainScreen(Poolfix& pf);
 
 /// The function-key bar on row 25, after F3 and F4 have flipped their
-/// displays; clears the function-key flags F1-F9.
+/// displays when pressed since the bar was last drawn (Ui::pressed_keys,
+/// which it empties).
 void ShowKeyBar(Poolfix& pf);
 /// The command menu of one player, until Escape or a new real team closes it
 /// and his record is written.

@@ -58,11 +58,10 @@ std::optional<HandOverRequest> StartEditor(Poolfix& pf) {
 
   if (pf.shared_setup_file_name.empty()) {
     ShowPrompt(ui, kSetupPrompt);
-    ui.field.uppercase = true;
     std::string buffer(8, ' ');
-    EditBoxedField(ui, 12, 36, 7, buffer);
-    ui.field.uppercase = false;
-    if (ui.result.esc) return BackToHomebase(pf);
+    if (EditBoxedField(ui, {.row = 12, .column = 36, .uppercase = true}, 7, buffer).escaped()) {
+      return BackToHomebase(pf);
+    }
     pf.setup = TypedSetupName(TrimField(buffer).first);
     pf.shared_setup_file_name = pf.setup.file;
   } else {

@@ -29,7 +29,7 @@ void TeamScores(Tallyman& tm) {
   Ui& ui = tm.ui;
   ShowPrompt(ui, "Want to show total lines for positions (N/Y)");
   const Key k = WaitKey(ui);
-  if (ui.result.esc) return;
+  if (IsEscape(k)) return;
   const bool subtotals = k.ch == 'Y' || k.ch == 'y';
   if (std::optional<OutputTarget> target = ChooseOutput(ui)) {
     ReportTeamScores(tm, *target, subtotals);
@@ -40,10 +40,11 @@ void Ranking(Tallyman& tm) {
   Ui& ui = tm.ui;
   for (;;) {
     ShowPrompt(ui, "Select how to rank players by moving the pointer and pressing the space bar");
-    const int item =
+    const MenuResult menu =
         BoxedMenu(ui, RankingKeyItems(),
                   {.top = 10, .left = kMenuLeft, .width = kMenuWidth, .colour_entry = 2});
-    if (ui.result.esc) return;
+    if (menu.escaped()) return;
+    const int item = menu.marked;
     if (item == 0) continue;
     if (std::optional<OutputTarget> target = ChooseOutput(ui)) {
       ReportRanking(tm, *target, item);
@@ -65,9 +66,10 @@ HandOverRequest RunReportMenu(Tallyman& tm) {
   for (;;) {
     ui.m.screen.Clear();
     ShowPrompt(ui, "Select by pressing space bar - Use F1 for Help or Esc to exit");
-    const int chosen =
+    const MenuResult menu =
         BoxedMenu(ui, texts, {.top = 2, .left = kMenuLeft, .width = kMenuWidth, .colour_entry = 1});
-    if (ui.result.esc) return HandOverRequest{"HOMEBASE", tm.shared_setup_file_name};
+    if (menu.escaped()) return HandOverRequest{"HOMEBASE", tm.shared_setup_file_name};
+    const int chosen = menu.marked;
     if (chosen == 0) continue;
     switch (kReportMenu[chosen - 1].report) {
       case Report::kTeamScores: TeamScores(tm); break;

@@ -51,8 +51,7 @@ ReportPages::ReportPages(Ui& ui, ReportChannel& channel, PageHeading heading)
 bool ReportPages::ScreenPause() {
   if (!on_screen() || !PauseDue(line_counter)) return true;
   PromptAt(ui_, 24, ui_.key_prompt);
-  WaitKey(ui_);
-  const bool go_on = !ui_.result.esc;
+  const bool go_on = !IsEscape(WaitKey(ui_));
   ClearScreenRow(ui_, 24);
   channel_.EndLine();
   line_counter = 1;

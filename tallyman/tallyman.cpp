@@ -33,11 +33,9 @@ void ReadSetup(Tallyman& tm) {
     tm.setup = ParseSetupName(tm.shared_setup_file_name);
   } else {
     ShowPrompt(ui, "Enter the setup file name of this draft");
-    ui.field.uppercase = true;
     std::string buffer(8, ' ');
     // Escape is not told apart: what was typed is taken as it is.
-    EditBoxedField(ui, 12, 36, ui.colours[3], buffer);
-    ui.field.uppercase = false;
+    EditBoxedField(ui, {.row = 12, .column = 36, .uppercase = true}, ui.colours[3], buffer);
     tm.setup = TypedSetupName(TrimField(buffer).first);
     tm.shared_setup_file_name = tm.setup.file;
   }
@@ -71,9 +69,10 @@ bool ChooseLeague(Tallyman& tm) {
   ui.m.screen.Clear();
   MessageAt(ui, 5, "Available Leagues  ");
   ShowPrompt(ui, "Pick the League by moving the pointer and selecting with the space bar");
-  const int chosen = BoxedMenu(ui, {"American League ", "National League ", "Both Leagues"},
-                               {.top = 10, .left = 31, .width = 17, .colour_entry = 2});
-  if (ui.result.esc) return false;
+  const MenuResult menu = BoxedMenu(ui, {"American League ", "National League ", "Both Leagues"},
+                                    {.top = 10, .left = 31, .width = 17, .colour_entry = 2});
+  if (menu.escaped()) return false;
+  const int chosen = menu.marked;
   // Leaving the menu without a mark means both leagues.
   const League& league = kLeagues[chosen == 1 || chosen == 2 ? chosen - 1 : 2];
   tm.league = league.choice;
@@ -118,10 +117,9 @@ bool ChooseDraft(Tallyman& tm) {
       return false;
     }
     MessageAt(ui, 22, "Available drafts are shown up at the top - do not enter the extension");
-    ui.field.uppercase = false;
     std::string buffer(8, ' ');
-    EditBoxedField(ui, 12, 36, ui.colours[3], buffer);
-    if (ui.result.esc) return false;
+    if (EditBoxedField(ui, {.row = 12, .column = 36}, ui.colours[3], buffer).escaped())
+      return false;
     auto [name, length] = TrimField(buffer);
     if (length == 0) {
       ui.m.Beep();
