@@ -45,7 +45,7 @@ constexpr std::array<Strategy, 4> kStrategies = {Strategy::kComputer, Strategy::
                                                  Strategy::kMost, Strategy::kFirst};
 constexpr std::array<const char*, 4> kStrategyNames = {"computer", "cascade", "most", "first"};
 
-struct Season {
+struct SeasonFiles {
   int year = 0;
   std::string team_file, player_base;
   /// Points in the season as played of record n at [n] (PLAYED.Syy line n).
@@ -57,9 +57,9 @@ std::string Yy(int year) {
   return std::string(1, static_cast<char>('0' + yy / 10)) + static_cast<char>('0' + yy % 10);
 }
 
-Season ReadSeason(const fs::path& data, int year) {
+SeasonFiles ReadSeason(const fs::path& data, int year) {
   const fs::path folder = year == 1990 ? data : data / "seasons" / std::to_string(year);
-  Season season;
+  SeasonFiles season;
   season.year = year;
   season.team_file = bench::ReadFileOrExit(folder / "BASEBALL.TEM", "drafter bench");
   season.player_base = bench::ReadFileOrExit(folder / ("MASTER.S" + Yy(year)), "drafter bench");
@@ -105,14 +105,15 @@ struct Result {
   std::array<int, 3> last{};    ///< [team]: points last season (MASTER.Syy)
 };
 
-[[noreturn]] void Fail(const char* what, const Season& season, std::uint32_t seed,
+[[noreturn]] void Fail(const char* what, const SeasonFiles& season, std::uint32_t seed,
                        Strategy strategy) {
   std::fprintf(stderr, "drafter bench: %s in %d, seed %u, %s\n", what, season.year, seed,
                kStrategyNames[static_cast<std::size_t>(strategy)]);
   std::exit(1);
 }
 
-Result PlayDraft(DraftState& state, const Season& season, std::uint32_t seed, Strategy strategy) {
+Result PlayDraft(DraftState& state, const SeasonFiles& season, std::uint32_t seed,
+                 Strategy strategy) {
   state = DraftState{};
   SetUpDraft(state, LeagueChoice::kBoth, season.team_file, season.player_base);
   const std::string seed_text = std::to_string(seed);
@@ -128,7 +129,8 @@ Result PlayDraft(DraftState& state, const Season& season, std::uint32_t seed, St
   const auto ignore = [](std::string_view) {};
   while (!DraftComplete(state)) {
     const DrafterStop stop = PlayComputerDraft(state, ignore);
-    if (stop.end != DrafterEnd::kNone) Fail(DrafterEndMessage(stop).c_str(), season, seed, strategy);
+    if (stop.end != DrafterEnd::kNone)
+      Fail(DrafterEndMessage(stop).c_str(), season, seed, strategy);
     if (DraftComplete(state)) break;
     const int entry = UserPick(state, strategy);
     if (entry == 0 || RecordPick(state, entry) != PickRefusal::kNone) {
@@ -176,11 +178,14 @@ struct Tally {
     for (double x : v) sum += (x - mean) * (x - mean);
     return v.size() < 2 ? 0 : std::sqrt(sum / static_cast<double>(v.size() - 1));
   }
-  double WinRate() const { return user.empty() ? 0 : 100 * wins / static_cast<double>(user.size()); }
+  double WinRate() const {
+    return user.empty() ? 0 : 100 * wins / static_cast<double>(user.size());
+  }
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: zolp-drafter-bench [--seeds N] [--data DIR] [--seasons FIRST-LAST]\n");
+  std::fprintf(stderr,
+               "usage: zolp-drafter-bench [--seeds N] [--data DIR] [--seasons FIRST-LAST]\n");
   return 2;
 }
 
@@ -209,7 +214,7 @@ int Main(int argc, char** argv) {
   std::vector<std::array<Tally, 4>> by_season;
   std::array<Tally, 4> overall;
   for (int year = first; year <= last; ++year) {
-    const Season season = ReadSeason(data, year);
+    const SeasonFiles season = ReadSeason(data, year);
     std::array<Tally, 4> tally;
     for (int seed = 1; seed <= seeds; ++seed) {
       for (std::size_t s = 0; s < kStrategies.size(); ++s) {

@@ -169,9 +169,9 @@ int main(int argc, char** argv) {
               << " players: " << PerPosition(count) << "\n"
               << "  replacement levels: " << PerPosition(data.replacement) << "\n"
               << "  best price: " << best_text << "\n"
-              << "  as played in " << season << ": most points " << top_text << ", "
-              << did_not_play << " of the " << data.players.size() << " did not play, "
-              << data.others.size() << " others played\n";
+              << "  as played in " << season << ": most points " << top_text << ", " << did_not_play
+              << " of the " << data.players.size() << " did not play, " << data.others.size()
+              << " others played\n";
   } catch (const std::exception& e) {
     std::cerr << "zolp-build-data: " << e.what() << "\n";
     return 1;

@@ -414,8 +414,7 @@ void Blank(std::string& text, int first, int width) {
 // A record of the season as played: columns 1-33 as given, the figures of
 // `figures` after them, the tier blank; with `played` false only the
 // points, 0.
-std::string PlayedLine(const std::string& first_columns, const SeasonPlayer& figures,
-                       bool played) {
+std::string PlayedLine(const std::string& first_columns, const SeasonPlayer& figures, bool played) {
   std::string text = FormatPlayerRecord(BaseRecord(figures));
   text.replace(0, 33, first_columns, 0, 33);
   Blank(text, 36, 1);

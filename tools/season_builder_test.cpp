@@ -541,8 +541,7 @@ TEST(SeasonBuilderTest, TheSeasonAsPlayedFollowsTheDataBaseRecordForRecord) {
   // or tier. The new Junior-Senior shares his name with two of the data
   // base's players and gets the year of his birth.
   EXPECT_EQ(played[10], "    2     Rookie, Ray         217" + From34("   495 300 40  3 25"));
-  EXPECT_EQ(played[11],
-            "    4     Junior-Senior, K '71410" + From34(" 5 388 300 20 45 20  3"));
+  EXPECT_EQ(played[11], "    4     Junior-Senior, K '71410" + From34(" 5 388 300 20 45 20  3"));
   EXPECT_EQ(played[12], "    8     Runner, Pinch       8 9" + From34(" 0  12   0  5  0  0  7"));
 }
 
