@@ -3,8 +3,9 @@
 //
 //   zolp-build-data --season 1990 --source DIR --out DIR
 //       reads People, Batting, Pitching, Appearances and Teams (.csv) from
-//       the source folder and writes MASTER.S90 (the 1989 figures) and
-//       BASEBALL.TEM (the teams of 1990) into the output folder.
+//       the source folder and writes MASTER.S90 (the 1989 figures),
+//       BASEBALL.TEM (the teams of 1990) and PLAYED.S90 (the season of 1990
+//       as it was played) into the output folder.
 //   zolp-build-data --season 1990 --source DIR --extract DIR
 //       copies the rows that building the season reads into another folder,
 //       a small source that builds the same files.
@@ -33,8 +34,11 @@ constexpr const char* kUsage =
     "  --source DIR    folder with People.csv, Batting.csv, Pitching.csv,\n"
     "                  Appearances.csv and Teams.csv of the Baseball Databank\n"
     "                  (data/source holds them for every season)\n"
-    "  --out DIR       write the season's data base MASTER.Syy and its team file\n"
-    "                  BASEBALL.TEM there\n"
+    "  --out DIR       write the season's data base MASTER.Syy, its team file\n"
+    "                  BASEBALL.TEM and the season as it was played PLAYED.Syy\n"
+    "                  (the figures of the season itself, record for record\n"
+    "                  the players of MASTER.Syy, then everybody else who\n"
+    "                  played in it) there\n"
     "  --extract DIR   write there the rows of the tables that the season needs\n";
 
 constexpr const char* kPositionNames[] = {"", "SP", "RP", "C", "1B", "2B", "3B", "SS", "OF"};
@@ -130,9 +134,11 @@ int main(int argc, char** argv) {
     rules.season = season;
     zolp::databank::SeasonData data = zolp::databank::BuildSeason(files, rules);
     const std::string base_name = zolp::databank::PlayerBaseFileName(season);
+    const std::string played_name = zolp::databank::PlayedFileName(season);
     fs::create_directories(out);
     WriteFile(fs::path(out) / "BASEBALL.TEM", zolp::databank::TeamFileText(data));
     WriteFile(fs::path(out) / base_name, zolp::databank::PlayerBaseText(data));
+    WriteFile(fs::path(out) / played_name, zolp::databank::PlayedText(data));
     std::array<int, 9> count{};
     const zolp::databank::SeasonPlayer* best = nullptr;
     for (const auto& p : data.players) {
@@ -144,13 +150,28 @@ int main(int argc, char** argv) {
       best_text = "$" + std::to_string(best->price) + " (" + best->name + ", " +
                   kPositionNames[best->position] + ")";
     }
+    // The most points in the season as played, of the data base's players.
+    const zolp::databank::SeasonPlayer* top = nullptr;
+    for (const auto& p : data.played) {
+      if (p.played && (top == nullptr || p.figures.points > top->points)) top = &p.figures;
+    }
+    std::string top_text = "none";
+    if (top != nullptr) {
+      top_text = std::to_string(top->points) + " (" + top->name + ", " +
+                 kPositionNames[top->position] + ")";
+    }
+    std::size_t did_not_play = 0;
+    for (const auto& p : data.played) did_not_play += p.played ? 0 : 1;
     std::cout << "zolp-build-data: season " << season << " on the "
               << zolp::databank::StatisticsYear(season) << " figures: " << base_name
-              << " and BASEBALL.TEM written to " << out << "\n"
+              << ", BASEBALL.TEM and " << played_name << " written to " << out << "\n"
               << "  " << data.teams.size() << " teams, " << data.players.size()
               << " players: " << PerPosition(count) << "\n"
               << "  replacement levels: " << PerPosition(data.replacement) << "\n"
-              << "  best price: " << best_text << "\n";
+              << "  best price: " << best_text << "\n"
+              << "  as played in " << season << ": most points " << top_text << ", " << did_not_play
+              << " of the " << data.players.size() << " did not play, " << data.others.size()
+              << " others played\n";
   } catch (const std::exception& e) {
     std::cerr << "zolp-build-data: " << e.what() << "\n";
     return 1;

@@ -60,20 +60,21 @@ TEST(BuildDataCommandTest, TheSeasonIsTheContestSeason) {
     const char* name;
     const char* season;
     const char* base;
+    const char* played;
     const char* first_line;
     fs::path delivered;
   } cases[] = {
-      {"1990", "1990", "MASTER.S90",
-       "zolp-build-data: season 1990 on the 1989 figures: MASTER.S90 and BASEBALL.TEM written "
-       "to out",
+      {"1990", "1990", "MASTER.S90", "PLAYED.S90",
+       "zolp-build-data: season 1990 on the 1989 figures: MASTER.S90, BASEBALL.TEM and "
+       "PLAYED.S90 written to out",
        kData},
-      {"1985", "1985", "MASTER.S85",
-       "zolp-build-data: season 1985 on the 1984 figures: MASTER.S85 and BASEBALL.TEM written "
-       "to out",
+      {"1985", "1985", "MASTER.S85", "PLAYED.S85",
+       "zolp-build-data: season 1985 on the 1984 figures: MASTER.S85, BASEBALL.TEM and "
+       "PLAYED.S85 written to out",
        kData / "seasons" / "1985"},
-      {"the first", "1978", "MASTER.S78",
-       "zolp-build-data: season 1978 on the 1977 figures: MASTER.S78 and BASEBALL.TEM written "
-       "to out",
+      {"the first", "1978", "MASTER.S78", "PLAYED.S78",
+       "zolp-build-data: season 1978 on the 1977 figures: MASTER.S78, BASEBALL.TEM and "
+       "PLAYED.S78 written to out",
        kData / "seasons" / "1978"},
   };
   for (const Case& c : cases) {
@@ -83,8 +84,9 @@ TEST(BuildDataCommandTest, TheSeasonIsTheContestSeason) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.first_line);
-    EXPECT_EQ(Files(dir / "out"), (std::set<std::string>{"BASEBALL.TEM", c.base}));
+    EXPECT_EQ(Files(dir / "out"), (std::set<std::string>{"BASEBALL.TEM", c.base, c.played}));
     EXPECT_EQ(Read(dir / "out" / c.base), Read(c.delivered / c.base));
+    EXPECT_EQ(Read(dir / "out" / c.played), Read(c.delivered / c.played));
   }
 }
 
@@ -127,7 +129,7 @@ TEST(BuildDataCommandTest, ExtractedRowsBuildTheSameSeason) {
   std::string command = std::string("cd '") + dir.string() + "' && '" + ZOLP_BUILD_DATA +
                         "' --season 1985 --source rows --out out >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  for (const char* name : {"MASTER.S85", "BASEBALL.TEM"}) {
+  for (const char* name : {"MASTER.S85", "BASEBALL.TEM", "PLAYED.S85"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(Read(dir / "out" / name), Read(kData / "seasons" / "1985" / name));
   }

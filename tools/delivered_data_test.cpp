@@ -46,6 +46,10 @@ std::string BaseName(int season) {
   return "MASTER.S" + std::to_string(season % 100);
 }
 
+std::string PlayedName(int season) {
+  return "PLAYED.S" + std::to_string(season % 100);
+}
+
 // The lines of a text that must end every line with CR LF.
 std::vector<std::string> CrLfLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -64,7 +68,7 @@ std::vector<std::string> CrLfLines(const std::string& text) {
   return lines;
 }
 
-TEST(DeliveredDataTest, EverySeasonsFolderHoldsItsDataBaseAndTeamFile) {
+TEST(DeliveredDataTest, EverySeasonsFolderHoldsItsDataBaseTeamFileAndSeasonAsPlayed) {
   std::set<std::string> folders;
   for (const auto& entry : fs::directory_iterator(kData / "seasons")) {
     folders.insert(entry.path().filename().string());
@@ -83,10 +87,13 @@ TEST(DeliveredDataTest, EverySeasonsFolderHoldsItsDataBaseAndTeamFile) {
       std::string name = entry.path().filename().string();
       if (name.rfind("MASTER.", 0) == 0) bases.insert(name);
       if (season != kSeasonWithTheSuite) {
-        EXPECT_TRUE(name == BaseName(season) || name == "BASEBALL.TEM") << name;
+        EXPECT_TRUE(name == BaseName(season) || name == "BASEBALL.TEM" ||
+                    name == PlayedName(season))
+            << name;
       }
     }
     EXPECT_EQ(bases, std::set<std::string>{BaseName(season)});
+    EXPECT_TRUE(fs::exists(SeasonFolder(season) / PlayedName(season)));
   }
 }
 

@@ -308,6 +308,125 @@ std::array<int, 9> SetTiersAndPrices(std::vector<SeasonPlayer>& players, const B
   return replacement;
 }
 
+// Whether a player has the rows his data-base position is scored by in a
+// season: pitching rows for a pitcher, batting rows for a hitter.
+bool PlayedAt(int position, const Totals& t) {
+  return position <= 2 ? t.pitched : t.batted;
+}
+
+// The position of a player of the contest season who is not in its data
+// base: the one he played most. One without games at any position in the
+// appearances is a pitcher when he pitched, else (sent up only to bat or to
+// run) he counts with the designated hitters, as outfield.
+int PlayedPosition(const Totals& t) {
+  int position = DataBasePosition(t);
+  if (position != 0) return position;
+  if (t.pitched && t.pitch_games > 0) return 2 * t.starts >= t.pitch_games ? 1 : 2;
+  return 8;
+}
+
+// The key that orders a position's players alphabetically, then by bytes and
+// player id.
+bool InNameOrder(const SeasonPlayer& a, const SeasonPlayer& b) {
+  std::string a_key = SortKey(a.name), b_key = SortKey(b.name);
+  return std::tie(a.position, a_key, a.name, a.id) < std::tie(b.position, b_key, b.name, b.id);
+}
+
+// The season as played: the figures of the contest season of the data base's
+// players, record for record, and of everybody else who played in it.
+void AddPlayedSeason(SeasonData& data, const std::map<std::string, Totals>& totals,
+                     const std::map<std::string, int>& team_number,
+                     const std::map<std::string, std::string>& names,
+                     const std::map<std::string, std::string>& birth_years,
+                     const BuildRules& rules) {
+  std::set<std::string> in_base;
+  for (const SeasonPlayer& p : data.players) {
+    in_base.insert(p.id);
+    PlayedPlayer played;
+    played.figures.id = p.id;
+    played.figures.name = p.name;
+    played.figures.position = p.position;
+    played.figures.team = p.team;
+    auto t = totals.find(p.id);
+    played.played = t != totals.end() && PlayedAt(p.position, t->second);
+    if (played.played) Score(played.figures, t->second, rules);
+    data.played.push_back(std::move(played));
+  }
+  for (const auto& [player_id, t] : totals) {
+    if (in_base.count(player_id) > 0 || t.stints.empty()) continue;
+    SeasonPlayer p;
+    p.id = player_id;
+    p.position = PlayedPosition(t);
+    auto name = names.find(player_id);
+    if (name == names.end()) throw BuildError("player " + player_id + " is not in People.csv");
+    p.name = name->second;
+    auto team = team_number.find(t.stints.begin()->second);
+    if (team == team_number.end()) {
+      throw BuildError("player " + player_id + " played for " + t.stints.begin()->second +
+                       ", which is not a team of season " + std::to_string(data.season) +
+                       " in Teams.csv");
+    }
+    p.team = team->second;
+    Score(p, t, rules);
+    data.others.push_back(std::move(p));
+  }
+  // A name the player would share with another player of the season, in the
+  // data base or not, gets his birth year.
+  std::vector<SeasonPlayer> base_names;
+  for (const SeasonPlayer& p : data.players) {
+    auto name = names.find(p.id);
+    base_names.push_back(p);
+    if (name != names.end()) base_names.back().name = name->second;
+  }
+  std::vector<SeasonPlayer*> everybody;
+  for (SeasonPlayer& p : base_names) everybody.push_back(&p);
+  for (SeasonPlayer& p : data.others) everybody.push_back(&p);
+  TellNamesApart(everybody, birth_years);
+  std::sort(data.others.begin(), data.others.end(), InNameOrder);
+}
+
+// The record of a chosen player in the data base.
+PlayerRecord BaseRecord(const SeasonPlayer& p) {
+  PlayerRecord r;
+  r.assigned_position = p.position;
+  r.bid_price = p.price;
+  r.name = p.name;
+  r.position = p.position;
+  r.real_team = p.team;
+  r.home_runs = std::min(p.home_runs, 99);
+  r.draft_tier = p.tier;
+  r.points = p.points;
+  if (p.position <= 2) {
+    r.category = {p.era100, p.strikeouts, p.wins, p.saves, 0};
+  } else {
+    r.category = {p.average, p.runs, p.hits, p.rbi, p.stolen_bases};
+  }
+  for (int& value : r.category) value = std::clamp(value, 0, 999);
+  return r;
+}
+
+// Blanks columns first .. first + width - 1 of a record's text.
+void Blank(std::string& text, int first, int width) {
+  text.replace(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(width),
+               static_cast<std::size_t>(width), ' ');
+}
+
+// A record of the season as played: columns 1-33 as given, the figures of
+// `figures` after them, the tier blank; with `played` false only the
+// points, 0.
+std::string PlayedLine(const std::string& first_columns, const SeasonPlayer& figures, bool played) {
+  std::string text = FormatPlayerRecord(BaseRecord(figures));
+  text.replace(0, 33, first_columns, 0, 33);
+  Blank(text, 36, 1);
+  if (!played) {
+    Blank(text, 34, 2);
+    Blank(text, 37, 3);
+    text[38] = '0';
+    Blank(text, 41, 15);
+  }
+  return text;
+}
+
 }  // namespace
 
 void CheckSeason(int season) {
@@ -332,9 +451,11 @@ SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
   std::map<std::string, Totals> totals;
   const int stats_year = StatisticsYear(rules.season);
   CsvTable batting = ParseCsv(source.batting);
+  CsvTable pitching = ParseCsv(source.pitching);
+  CsvTable appearances = ParseCsv(source.appearances);
   AddBatting(batting, stats_year, totals);
-  AddPitching(ParseCsv(source.pitching), stats_year, totals);
-  AddAppearances(ParseCsv(source.appearances), stats_year, totals);
+  AddPitching(pitching, stats_year, totals);
+  AddAppearances(appearances, stats_year, totals);
   AddNextSeason(batting, rules.season, totals);
 
   CsvTable people = ParseCsv(source.people);
@@ -398,6 +519,12 @@ SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules) {
     for (SeasonPlayer& p : list) data.players.push_back(std::move(p));
   }
   data.replacement = SetTiersAndPrices(data.players, rules);
+
+  std::map<std::string, Totals> season_totals;
+  AddBatting(batting, rules.season, season_totals);
+  AddPitching(pitching, rules.season, season_totals);
+  AddAppearances(appearances, rules.season, season_totals);
+  AddPlayedSeason(data, season_totals, team_number, names, birth_years, rules);
   return data;
 }
 
@@ -411,23 +538,22 @@ std::string TeamFileText(const SeasonData& data) {
 
 std::string PlayerBaseText(const SeasonData& data) {
   std::string text;
-  for (const SeasonPlayer& p : data.players) {
-    PlayerRecord r;
-    r.assigned_position = p.position;
-    r.bid_price = p.price;
-    r.name = p.name;
-    r.position = p.position;
-    r.real_team = p.team;
-    r.home_runs = std::min(p.home_runs, 99);
-    r.draft_tier = p.tier;
-    r.points = p.points;
-    if (p.position <= 2) {
-      r.category = {p.era100, p.strikeouts, p.wins, p.saves, 0};
-    } else {
-      r.category = {p.average, p.runs, p.hits, p.rbi, p.stolen_bases};
-    }
-    for (int& value : r.category) value = std::clamp(value, 0, 999);
-    text += FormatPlayerRecord(r) + "\r\n";
+  for (const SeasonPlayer& p : data.players) text += FormatPlayerRecord(BaseRecord(p)) + "\r\n";
+  return text;
+}
+
+std::string PlayedText(const SeasonData& data) {
+  std::string text;
+  for (std::size_t i = 0; i < data.players.size() && i < data.played.size(); ++i) {
+    text += PlayedLine(FormatPlayerRecord(BaseRecord(data.players[i])), data.played[i].figures,
+                       data.played[i].played) +
+            "\r\n";
+  }
+  for (const SeasonPlayer& p : data.others) {
+    // Positions, name and real team as the data base writes them; no price.
+    std::string first_columns = FormatPlayerRecord(BaseRecord(p));
+    Blank(first_columns, 6, 4);
+    text += PlayedLine(first_columns, p, true) + "\r\n";
   }
   return text;
 }
@@ -443,15 +569,17 @@ std::string Keep(const CsvTable& table, const std::vector<bool>& keep) {
   return text;
 }
 
-std::string KeepYear(const CsvTable& table, std::string_view name, int year_kept,
-                     std::set<std::string>* players) {
+// The rows of the statistics year and of the season; the players of those
+// rows are added to `players`.
+std::string KeepYears(const CsvTable& table, std::string_view name, int season,
+                      std::set<std::string>& players) {
   ColumnIndex col(table, name);
-  std::size_t year = col("yearID");
-  std::size_t id = players != nullptr ? col("playerID") : 0;
+  std::size_t year = col("yearID"), id = col("playerID");
   std::vector<bool> keep(table.rows.size());
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
-    keep[i] = Int(table.rows[i], year) == year_kept;
-    if (keep[i] && players != nullptr) players->insert(Field(table.rows[i], id));
+    int y = Int(table.rows[i], year);
+    keep[i] = y == StatisticsYear(season) || y == season;
+    if (keep[i]) players.insert(Field(table.rows[i], id));
   }
   return Keep(table, keep);
 }
@@ -460,25 +588,19 @@ std::string KeepYear(const CsvTable& table, std::string_view name, int year_kept
 
 SourceFiles ExtractSeason(const SourceFiles& source, int season) {
   CheckSeason(season);
-  const int stats_year = StatisticsYear(season);
   SourceFiles out;
   std::set<std::string> players;
-  out.teams = KeepYear(ParseCsv(source.teams), "Teams.csv", season, nullptr);
-  out.pitching = KeepYear(ParseCsv(source.pitching), "Pitching.csv", stats_year, &players);
-  out.appearances = KeepYear(ParseCsv(source.appearances), "Appearances.csv", stats_year, &players);
-
-  CsvTable batting = ParseCsv(source.batting);
-  ColumnIndex bcol(batting, "Batting.csv");
-  std::size_t year = bcol("yearID"), id = bcol("playerID");
-  for (const auto& row : batting.rows) {
-    if (Int(row, year) == stats_year) players.insert(Field(row, id));
+  CsvTable teams = ParseCsv(source.teams);
+  ColumnIndex tcol(teams, "Teams.csv");
+  std::size_t year = tcol("yearID");
+  std::vector<bool> keep(teams.rows.size());
+  for (std::size_t i = 0; i < teams.rows.size(); ++i) {
+    keep[i] = Int(teams.rows[i], year) == season;
   }
-  std::vector<bool> keep(batting.rows.size());
-  for (std::size_t i = 0; i < batting.rows.size(); ++i) {
-    int y = Int(batting.rows[i], year);
-    keep[i] = y == stats_year || (y == season && players.count(Field(batting.rows[i], id)) > 0);
-  }
-  out.batting = Keep(batting, keep);
+  out.teams = Keep(teams, keep);
+  out.pitching = KeepYears(ParseCsv(source.pitching), "Pitching.csv", season, players);
+  out.appearances = KeepYears(ParseCsv(source.appearances), "Appearances.csv", season, players);
+  out.batting = KeepYears(ParseCsv(source.batting), "Batting.csv", season, players);
 
   CsvTable people = ParseCsv(source.people);
   ColumnIndex pcol(people, "People.csv");

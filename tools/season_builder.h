@@ -35,6 +35,24 @@
 // so that every position list reads alphabetically. Every ordering ends on
 // the databank's player id, so the output depends on nothing but the input
 // rows.
+//
+// The season as played, PLAYED.Syy beside MASTER.Syy, holds what the players
+// did in the contest season itself, in MASTER.Syy's record layout:
+//   - lines 1..N are the N players of MASTER.Syy in the same order, columns
+//     1-33 (positions, price, name, real team) copied; home runs, points and
+//     categories are his figures of season Y, all his teams of Y counted and
+//     scored by the same rules at his data-base position (a pitcher by his
+//     pitching, a hitter by his batting); the tier is blank. A player without
+//     a row of his kind in Y did not play: points 0, the home runs and the
+//     categories blank;
+//   - then everybody else who played in Y, so that a free agent typed in
+//     during a draft can be found by his name: his position the one he played
+//     most in Y (by the rule above; one without games at any position is a
+//     pitcher when he pitched, else, sent up only to bat or to run, he
+//     counts as outfield/DH), his real team his first team of Y, price
+//     and tier blank; in position, then name order. Names are made as for the
+//     data base, and one he would share with another player of Y gets his
+//     birth year.
 #pragma once
 
 #include <array>
@@ -116,10 +134,20 @@ struct SeasonPlayer {
   int price = 0;    ///< bid price, dollars
 };
 
+/// A player's figures of the contest season itself.
+struct PlayedPlayer {
+  SeasonPlayer figures;  ///< position, team, figures and points of season Y
+  bool played = false;   ///< false: no row of his kind in Y, 0 points
+};
+
 struct SeasonData {
   int season = 0;                     ///< the contest season
   std::vector<SeasonTeam> teams;      ///< team-file order
   std::vector<SeasonPlayer> players;  ///< data-base order
+  /// The season as played: [i] is players[i] in season Y.
+  std::vector<PlayedPlayer> played;
+  /// The others who played in Y, in position, then name order.
+  std::vector<SeasonPlayer> others;
   /// Points of the replacement player at each data-base position 1-8.
   std::array<int, 9> replacement{};
 };
@@ -134,16 +162,23 @@ inline int StatisticsYear(int season) {
 inline std::string PlayerBaseFileName(int season) {
   return Season{season}.PlayerBaseName();
 }
+/// The name of the season as played: PLAYED.S90 for 1990 (the data base's
+/// extension after PLAYED).
+inline std::string PlayedFileName(int season) {
+  const std::string base = Season{season}.PlayerBaseName();
+  return "PLAYED" + base.substr(base.find('.'));
+}
 /// Builds the season's teams and players from the tables.
 SeasonData BuildSeason(const SourceFiles& source, const BuildRules& rules);
-/// The bytes of BASEBALL.TEM and MASTER.Syy (CR LF lines).
+/// The bytes of BASEBALL.TEM, MASTER.Syy and PLAYED.Syy (CR LF lines).
 std::string TeamFileText(const SeasonData& data);
 std::string PlayerBaseText(const SeasonData& data);
+std::string PlayedText(const SeasonData& data);
 
 /// The rows of the tables that building contest season `season` reads: the
-/// season's teams, the year before's pitching, appearances and batting rows,
-/// the season's batting rows of those players, and their People rows; each
-/// kept line exactly as it stands.
+/// season's teams, the pitching, appearances and batting rows of the year
+/// before and of the season itself, and the People rows of their players;
+/// each kept line exactly as it stands.
 SourceFiles ExtractSeason(const SourceFiles& source, int season);
 
 }  // namespace zolp::databank

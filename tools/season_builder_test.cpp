@@ -451,12 +451,109 @@ TEST(SeasonBuilderTest, RefusesSeasonsWithoutTheTwentySixTeams) {
   }
 }
 
-TEST(SeasonBuilderTest, ExtractKeepsWhatTheSeasonNeedsAndBuildsTheSame) {
+// The fixture with the contest season 1990 played:
+//   qualpi01  traded: 200 outs for A01X, 150 for N02X
+//   unqual01  no row of 1990: he did not play
+//   deeaich1  99 at bats: no average points
+//   traded01  his two stints of 1990 (in the fixture already)
+//   mopup01   a shortstop who only pitched in 1990: scored as a shortstop,
+//             he did not play
+//   rookie01  a reliever new in 1990
+//   son02     a first baseman new in 1990, of the name of father01 and son01
+//   runner01  sent up only to run, never in the field
+SourceFiles FixtureWithTheSeasonPlayed() {
   SourceFiles source = Fixture();
+  source.people +=
+      "rookie01,Ray,Rookie\nson02,Kenneth Albert,Junior-Senior,1971\nrunner01,Pinch,Runner\n";
+  source.pitching +=
+      "qualpi01,1990,1,A01X,AL,5,3,10,10,0,200,30,60,4.05\n"
+      "qualpi01,1990,2,N02X,NL,4,3,8,8,0,150,20,40,3.60\n"
+      "mopup01,1990,1,A06X,AL,0,1,12,0,0,40,9,10,6.08\n"
+      "rookie01,1990,1,N03X,NL,3,2,30,0,25,90,10,40,3.00\n";
+  source.batting +=
+      "qualpi01,1990,1,A01X,AL,10,0,0,0,0,0,0\n"
+      "deeaich1,1990,1,A07X,AL,40,99,10,33,4,12,0\n"
+      "son02,1990,1,A10X,AL,50,150,20,45,5,20,3\n"
+      "runner01,1990,1,A09X,AL,20,0,5,0,0,0,7\n";
+  source.appearances +=
+      "1990,A01X,AL,qualpi01,10,10,0,0,0,0,0,0,0,0,0,0\n"
+      "1990,N02X,NL,qualpi01,8,8,0,0,0,0,0,0,0,0,0,0\n"
+      "1990,N03X,NL,rookie01,30,30,0,0,0,0,0,0,0,0,0,0\n"
+      "1990,A10X,AL,son02,50,0,0,50,0,0,0,0,0,0,0,0\n";
+  return source;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// Columns 34-80 of a record: `figures` from column 34 on, blanks after.
+std::string From34(const std::string& figures) {
+  return figures + std::string(47 - figures.size(), ' ');
+}
+
+TEST(SeasonBuilderTest, TheSeasonAsPlayedFollowsTheDataBaseRecordForRecord) {
+  SeasonData data = BuildSeason(FixtureWithTheSeasonPlayed(), BuildRules{});
+  std::vector<std::string> base = Lines(PlayerBaseText(data));
+  std::vector<std::string> played = Lines(PlayedText(data));
+  ASSERT_EQ(base.size(), 10u);
+  ASSERT_EQ(played.size(), 13u);
+  // Lines 1-10 are the data base's players: columns 1-33 as they stand there.
+  for (std::size_t n = 0; n < base.size(); ++n) {
+    SCOPED_TRACE(base[n]);
+    ASSERT_EQ(played[n].size(), kRecordTextLength);
+    EXPECT_EQ(played[n].substr(0, 33), base[n].substr(0, 33));
+  }
+  auto line_of = [&base](const std::string& name) {
+    for (std::size_t n = 0; n < base.size(); ++n) {
+      if (base[n].substr(10, name.size()) == name) return n;
+    }
+    ADD_FAILURE() << name << " not in the data base";
+    return std::size_t{0};
+  };
+  struct Case {
+    const char* name;
+    std::string player;
+    std::string figures;  // columns 34-80
+  } cases[] = {
+      // Both teams: 9 wins, 100 strikeouts, 50 ER in 350 outs (3.86):
+      // 90 + 100 + (600 - 386).
+      {"traded pitcher", "Qualified", From34("   404 386100  9  0")},
+      {"pitcher who did not pitch", "Unqualified", From34("     0")},
+      // .333 in 99 at bats, not scored: 10 + 33 + 12.
+      {"hitter short of 100 at bats", "Aitch", From34(" 4  55 333 10 33 12  0")},
+      // 300 at bats, 40 runs, 80 hits (.267), 30 runs batted in, 4 steals.
+      {"traded hitter", "Traded, Ted", From34(" 6 421 267 40 80 30  4")},
+      // A hitter in the data base is scored by his batting: none in 1990.
+      {"shortstop who only pitched", "Upman", From34("     0")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(played[line_of(c.player)].substr(33), c.figures);
+  }
+  // Then the others who played in 1990, by position and name, without price
+  // or tier. The new Junior-Senior shares his name with two of the data
+  // base's players and gets the year of his birth.
+  EXPECT_EQ(played[10], "    2     Rookie, Ray         217" + From34("   495 300 40  3 25"));
+  EXPECT_EQ(played[11], "    4     Junior-Senior, K '71410" + From34(" 5 388 300 20 45 20  3"));
+  EXPECT_EQ(played[12], "    8     Runner, Pinch       8 9" + From34(" 0  12   0  5  0  0  7"));
+}
+
+TEST(SeasonBuilderTest, ExtractKeepsWhatTheSeasonNeedsAndBuildsTheSame) {
+  SourceFiles source = FixtureWithTheSeasonPlayed();
   SourceFiles rows = ExtractSeason(source, 1990);
   EXPECT_EQ(rows.people.find("bench01"), std::string::npos);
+  EXPECT_NE(rows.people.find("runner01"), std::string::npos);
   EXPECT_NE(rows.batting.find("traded01,1990,1,A05X"), std::string::npos);
   EXPECT_EQ(rows.batting.find("bench01,1988"), std::string::npos);
+  EXPECT_NE(rows.pitching.find("rookie01,1990"), std::string::npos);
+  EXPECT_NE(rows.appearances.find("1990,A10X,AL,son02"), std::string::npos);
   EXPECT_EQ(rows.teams.find("1989,"), std::string::npos);
   EXPECT_NE(rows.teams.find("1990,\"AL\",\"A01X\""), std::string::npos);
   EXPECT_EQ(rows.people.rfind("playerID,nameFirst,nameLast,birthYear\n", 0), 0u);
@@ -465,6 +562,7 @@ TEST(SeasonBuilderTest, ExtractKeepsWhatTheSeasonNeedsAndBuildsTheSame) {
   SeasonData trimmed = BuildSeason(rows, BuildRules{});
   EXPECT_EQ(PlayerBaseText(trimmed), PlayerBaseText(full));
   EXPECT_EQ(TeamFileText(trimmed), TeamFileText(full));
+  EXPECT_EQ(PlayedText(trimmed), PlayedText(full));
 }
 
 }  // namespace
