@@ -15,18 +15,21 @@ namespace {
 /// file, the help files, the colour file and the serial number file of the
 /// submission diskette. Setup files go by their extension, and the player
 /// data base of every season by its name, MASTER.S and the season's two
-/// digits (gamedata/season.h).
+/// digits (gamedata/season.h), and so the season as played, PLAYED.Syy.
 constexpr std::array<std::string_view, 5> kSuiteFiles = {"BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP",
                                                          kColourFile, "SERIALNU.MBR"};
 constexpr std::string_view kSetupFileExtension = ".CRL";
-constexpr std::string_view kPlayerBaseStem = "MASTER.S";
+constexpr std::array<std::string_view, 2> kSeasonFileStems = {"MASTER.S", "PLAYED.S"};
 
-/// A bare name in capitals that is a season's player data base.
+/// A bare name in capitals that is a season's player data base, or the
+/// figures of the season as it was played (PLAYED.S and the same digits).
 bool IsPlayerBaseName(std::string_view bare) {
-  const std::size_t n = kPlayerBaseStem.size();
-  return bare.size() == n + 2 && bare.starts_with(kPlayerBaseStem) &&
-         std::isdigit(static_cast<unsigned char>(bare[n])) &&
-         std::isdigit(static_cast<unsigned char>(bare[n + 1]));
+  return std::any_of(kSeasonFileStems.begin(), kSeasonFileStems.end(), [&](std::string_view stem) {
+    const std::size_t n = stem.size();
+    return bare.size() == n + 2 && bare.starts_with(stem) &&
+           std::isdigit(static_cast<unsigned char>(bare[n])) &&
+           std::isdigit(static_cast<unsigned char>(bare[n + 1]));
+  });
 }
 
 std::string Upper(std::string_view text) {

@@ -65,7 +65,7 @@ TEST_F(PromptTest, OverwriteAsksOnlyForAFileWithContentAndEscapeKeepsIt) {
 }
 
 TEST_F(PromptTest, TheSuiteOwnFilesAreNeverTakenForAReport) {
-  for (const char* name : {"MASTER.S90", "MASTER.S85", "BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP",
+  for (const char* name : {"MASTER.S90", "MASTER.S85", "PLAYED.S90", "BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP",
                            "COLORS.QPM", "SERIALNU.MBR", "MYPOOL.CRL", "CON.90A", "OLD.RPT"}) {
     t.dir.Put(name, "kept\r\n");
   }
@@ -80,6 +80,7 @@ TEST_F(PromptTest, TheSuiteOwnFilesAreNeverTakenForAReport) {
       {"the data base as NAME.", "Master.S90."},
       {"the data base in a folder", "./MASTER.S90"},
       {"another season's data base", "master.s85"},
+      {"the season as played", "played.s90"},
       {"the team file", "baseball.tem"},
       {"a help file", "KVX.HLP"},
       {"the other help file", "kvxdraft.hlp"},
