@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -225,8 +226,9 @@ void ListFolder(const std::string& folder, const fs::path& current, FolderQueue&
 
 /// Writes the four outputs under temporary names, then renames them into
 /// place; the message when that fails (nothing is replaced then).
-std::optional<std::string> WriteOutputs(const fs::path& folder,
-                                        const std::vector<std::pair<std::string, std::string>>& files) {
+using Output = std::pair<std::string, std::function<void(OutputText&)>>;
+
+std::optional<std::string> WriteOutputs(const fs::path& folder, const std::vector<Output>& files) {
   const int dir_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd < 0) {
     return "cannot write into " + folder.string() + ": " + std::strerror(errno);
@@ -238,30 +240,34 @@ std::optional<std::string> WriteOutputs(const fs::path& folder,
     ::close(dir_fd);
     return std::optional<std::string>(why);
   };
-  for (const auto& [name, content] : files) {
+  for (const auto& [name, write] : files) {
     const std::string temporary = "." + name + "." + std::to_string(::getpid()) + ".tmp";
     const int fd = ::openat(dir_fd, temporary.c_str(),
                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return fail("cannot write " + (folder / name).string());
     temporaries.push_back(temporary);
-    std::size_t done = 0;
-    while (done < content.size()) {
-      const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        if (n == 0) errno = ENOSPC;
-        const int saved = errno;
-        ::close(fd);
-        errno = saved;
-        return fail("cannot write " + (folder / name).string());
+    int write_errno = 0;
+    OutputText text([fd, &write_errno](std::string_view piece) {
+      std::size_t done = 0;
+      while (write_errno == 0 && done < piece.size()) {
+        const ssize_t n = ::write(fd, piece.data() + done, piece.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) write_errno = n == 0 ? ENOSPC : errno;
+        if (n > 0) done += static_cast<std::size_t>(n);
       }
-      done += static_cast<std::size_t>(n);
+    });
+    write(text);
+    text.Flush();
+    if (write_errno != 0) {
+      ::close(fd);
+      errno = write_errno;
+      return fail("cannot write " + (folder / name).string());
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) return fail("cannot write " + (folder / name).string());
   }
   // A folder in an output's place would stop a rename half-way through the
   // four: it is found before any is replaced.
-  for (const auto& [name, content] : files) {
+  for (const auto& [name, write] : files) {
     struct stat st {};
     if (::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
       errno = EISDIR;
@@ -342,10 +348,14 @@ int RunContestCommand(const std::vector<std::string>& args, std::ostream& out, s
                                recheck_comparisons);
       });
   if (std::optional<std::string> why =
-          WriteOutputs(output, {{"standings.txt", StandingsText(standings)},
-                                {"standings.csv", StandingsCsv(standings)},
-                                {"rejected.csv", RejectedCsv(standings)},
-                                {"standings.html", StandingsPage(standings)}})) {
+          WriteOutputs(output, {{"standings.txt",
+                                 [&](OutputText& text) { WriteStandingsText(standings, text); }},
+                                {"standings.csv",
+                                 [&](OutputText& text) { WriteStandingsCsv(standings, text); }},
+                                {"rejected.csv",
+                                 [&](OutputText& text) { WriteRejectedCsv(standings, text); }},
+                                {"standings.html",
+                                 [&](OutputText& text) { WriteStandingsPage(standings, text); }}})) {
     err << "zolp-contest: " << *why << "\n";
     return kContestFailed;
   }

@@ -348,11 +348,11 @@ TEST_F(ContestTest, EverySubmissionIsRankedOrRejectedAsWorkedOutByHand) {
             "which is \"\"Player 007\"\"\"\r\n");
 
   const std::string text = Output("standings.txt");
-  EXPECT_NE(text.find("    1 S-0003         Tfree-agen Owner of free-agent      3981     59"
+  EXPECT_NE(text.find("    1 S-0003           Tfree-agen Owner of free-agent    3981     59"
                       "     321 F\r\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("    3 S-0005         Tedited-ba Owner of edited-base     3600     60"
+  EXPECT_NE(text.find("    3 S-0005           Tedited-ba Owner of edited-base   3600     60"
                       "     -60 D\r\n"),
             std::string::npos);
   EXPECT_NE(text.find("Its MASTER.S90 differs from the delivered one at record 1; scored by"),

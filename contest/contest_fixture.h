@@ -82,15 +82,16 @@ inline std::string SetupFile(const std::string& team, const std::string& owner) 
   return file;
 }
 
-/// A submission folder: the four files, the data base hard-linked to
-/// `player_base` (as one copy serves every folder of a big test contest).
+/// A submission folder: the four files, the data base MASTER.S90 a hard
+/// link to `player_base` (as one copy serves many folders of a big test
+/// contest; a file system allows some 65,000 links to a file).
 inline void WriteSubmission(const fs::path& folder, const std::string& serial,
                             const std::string& setup, const fs::path& player_base,
                             const std::string& draft) {
   fs::create_directories(folder);
   WriteBytes(folder / "SERIALNU.MBR", serial + "\r\n");
   WriteBytes(folder / "ENTRY.CRL", setup);
-  fs::create_hard_link(player_base, folder / player_base.filename());
+  fs::create_hard_link(player_base, folder / "MASTER.S90");
   WriteBytes(folder / "ENTRY.90B", draft);
 }
 

@@ -109,11 +109,9 @@ Histogram PointsHistogram(const std::vector<StandingsEntry>& entries) {
   return h;
 }
 
-std::string StandingsPage(const Standings& standings) {
+void WriteStandingsPage(const Standings& standings, OutputText& page) {
   const std::string season = std::to_string(standings.season);
   const std::string base_name = SeasonPlayerBaseName(standings.season);
-  std::string page;
-  page.reserve(256 * standings.entries.size() + 16384);
   page +=
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<title>Contest standings: the " + season + " season</title>\n"
@@ -179,7 +177,6 @@ std::string StandingsPage(const Standings& standings) {
     page += "<tr>" + Cell(r.folder) + Cell(ShownText(r.serial)) + Cell(r.reason) + "</tr>\n";
   }
   page += "</tbody></table>\n</body>\n</html>\n";
-  return page;
 }
 
 }  // namespace zolp

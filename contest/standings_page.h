@@ -15,7 +15,8 @@ namespace zolp {
 /// The colour of the chart's bars, #RRGGBB.
 inline constexpr const char* kChartColour = "#1b6ac9";
 
-std::string StandingsPage(const Standings& standings);
+class OutputText;
+void WriteStandingsPage(const Standings& standings, OutputText& page);
 
 /// Text made safe inside HTML: &, <, >, " as entities.
 std::string HtmlText(std::string_view utf8);

@@ -19,7 +19,7 @@ std::string Field(int width) {
 
 /// RANK SERIAL TEAM OWNER POINTS LAST MARGIN MARKS: 79 columns.
 const std::string& EntryTemplate() {
-  static const std::string kTemplate = "##### " + Field(14) + " " + Field(10) + " " + Field(22) +
+  static const std::string kTemplate = "##### " + Field(16) + " " + Field(10) + " " + Field(20) +
                                        " ###### ###### ####### " + Field(2);
   return kTemplate;
 }
@@ -32,12 +32,12 @@ std::string Centred(std::string_view text) {
 /// The report's lines with their pages.
 class Pages {
  public:
-  explicit Pages(int season) : season_(season) {}
+  Pages(int season, OutputText& text) : season_(season), text_(text) {}
 
   void Line(std::string_view text) {
     if (counted_ > kLastLineOfPage) NewPage();
     if (counted_ == 0) Header();
-    text_.append(text);
+    text_ += text;
     text_ += "\r\n";
     ++counted_;
   }
@@ -52,8 +52,6 @@ class Pages {
       for (const std::string& heading : headings_) Line(heading);
     }
   }
-  std::string Take() { return std::move(text_); }
-
  private:
   void NewPage() {
     text_ += "\f\r\n";
@@ -64,10 +62,14 @@ class Pages {
         "", Centred("Grennick Fantasy BASEBALL - American and National Leagues Draft "),
         Centred("Quimbo League Sports, contest standings"),
         Centred("The " + std::to_string(season_) + " season as it was played"), ""};
-    for (const std::string& line : lines) text_ += line + "\r\n";
+    for (const std::string& line : lines) {
+      text_ += line;
+      text_ += "\r\n";
+    }
     counted_ = 5;
     for (const std::string& heading : headings_) {
-      text_ += heading + "\r\n";
+      text_ += heading;
+      text_ += "\r\n";
       ++counted_;
     }
   }
@@ -75,7 +77,7 @@ class Pages {
   int season_;
   int counted_ = 0;
   std::vector<std::string> headings_;
-  std::string text_;
+  OutputText& text_;
 };
 
 /// Words of `text` in lines of at most `width` characters after `indent`.
@@ -156,8 +158,8 @@ std::vector<std::string> EntryNotes(const StandingsEntry& entry, const std::stri
   return notes;
 }
 
-std::string StandingsText(const Standings& standings) {
-  Pages pages(standings.season);
+void WriteStandingsText(const Standings& standings, OutputText& out) {
+  Pages pages(standings.season, out);
   const std::string base_name = SeasonPlayerBaseName(standings.season);
   auto trimmed = [](std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -172,8 +174,8 @@ std::string StandingsText(const Standings& standings) {
   pages.ColumnHeadings(
       {trimmed(FormatLine(EntryTemplate(),
                           {"RANK", "SERIAL", "TEAM", "OWNER", "POINTS", "  LAST", " MARGIN", ""})),
-       trimmed(FormatLine(EntryTemplate(), {"-----", std::string(14, '-'), std::string(10, '-'),
-                                            std::string(22, '-'), "------", "------", "-------",
+       trimmed(FormatLine(EntryTemplate(), {"-----", std::string(16, '-'), std::string(10, '-'),
+                                            std::string(20, '-'), "------", "------", "-------",
                                             ""}))});
   bool any_marks = false;
   for (std::size_t i = 0; i < count; ++i) {
@@ -230,11 +232,10 @@ std::string StandingsText(const Standings& standings) {
       for (const std::string& line : lines) pages.Line(line);
     }
   }
-  return pages.Take();
 }
 
-std::string StandingsCsv(const Standings& standings) {
-  std::string csv = "Rank,Serial,Team,Owner,Points,Points last season,Margin\r\n";
+void WriteStandingsCsv(const Standings& standings, OutputText& csv) {
+  csv += "Rank,Serial,Team,Owner,Points,Points last season,Margin\r\n";
   for (std::size_t i = 0; i < standings.entries.size(); ++i) {
     const StandingsEntry& e = standings.entries[i];
     csv += std::to_string(standings.ranks[i]) + "," + CsvField(ShownText(e.serial)) + "," +
@@ -242,16 +243,14 @@ std::string StandingsCsv(const Standings& standings) {
            std::to_string(e.points) + "," + std::to_string(e.last_season) + "," +
            std::to_string(e.margin) + "\r\n";
   }
-  return csv;
 }
 
-std::string RejectedCsv(const Standings& standings) {
-  std::string csv = "Folder,Serial,Reason\r\n";
+void WriteRejectedCsv(const Standings& standings, OutputText& csv) {
+  csv += "Folder,Serial,Reason\r\n";
   for (const Rejection& r : standings.rejected) {
     csv += CsvField(r.folder) + "," + CsvField(ShownText(r.serial)) + "," + CsvField(r.reason) +
            "\r\n";
   }
-  return csv;
 }
 
 }  // namespace zolp

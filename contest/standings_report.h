@@ -8,20 +8,47 @@
 // end with CR LF.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "contest/standings.h"
 
 namespace zolp {
 
+/// The text of an output, handed on in pieces of about a megabyte when it
+/// has somewhere to go, so that a big contest's outputs are never held whole.
+class OutputText {
+ public:
+  OutputText() = default;
+  explicit OutputText(std::function<void(std::string_view)> flush) : flush_(std::move(flush)) {}
+  OutputText& operator+=(std::string_view text) {
+    text_.append(text);
+    if (flush_ && text_.size() >= kPiece) Flush();
+    return *this;
+  }
+  /// Hands on what is kept (with a place to go).
+  void Flush() {
+    if (flush_ && !text_.empty()) flush_(text_);
+    text_.clear();
+  }
+  /// The text kept (without a place to go: all of it).
+  std::string Take() { return std::move(text_); }
+
+ private:
+  static constexpr std::size_t kPiece = 1 << 20;
+  std::function<void(std::string_view)> flush_;
+  std::string text_;
+};
+
 /// standings.txt: pages of 66 lines cut by form feeds, each opened by the
 /// suite's page header; the ranked entries, then the rejected submissions
 /// and the notes on marked entries.
-std::string StandingsText(const Standings& standings);
+void WriteStandingsText(const Standings& standings, OutputText& out);
 /// standings.csv: Rank,Serial,Team,Owner,Points,Points last season,Margin.
-std::string StandingsCsv(const Standings& standings);
+void WriteStandingsCsv(const Standings& standings, OutputText& out);
 /// rejected.csv: Folder,Serial,Reason.
-std::string RejectedCsv(const Standings& standings);
+void WriteRejectedCsv(const Standings& standings, OutputText& out);
 
 /// A name of a submission as the outputs show it: code page 437 to UTF-8,
 /// control characters as blanks.
