@@ -82,12 +82,18 @@ int Main(int argc, char** argv) {
   fs::path work = fs::temp_directory_path() / ("zolp-contest-bench-" + std::to_string(::getpid()));
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i], value = argv[i + 1];
-    if (option == "--command") command = value;
-    else if (option == "--entries") entries = std::atol(value.c_str());
-    else if (option == "--runs") runs = std::max(1, std::atoi(value.c_str()));
-    else if (option == "--data") data = value;
-    else if (option == "--work") work = value;
-    else if (option == "--keep") keep = value == "yes";
+    if (option == "--command")
+      command = value;
+    else if (option == "--entries")
+      entries = std::atol(value.c_str());
+    else if (option == "--runs")
+      runs = std::max(1, std::atoi(value.c_str()));
+    else if (option == "--data")
+      data = value;
+    else if (option == "--work")
+      work = value;
+    else if (option == "--keep")
+      keep = value == "yes";
     else {
       std::fprintf(stderr, "contest bench: unknown option %s\n", option.c_str());
       return 2;
@@ -103,8 +109,8 @@ int Main(int argc, char** argv) {
   const std::string base = ReadBytes(data / "MASTER.S90");
   const bool real_results = fs::exists(data / "PLAYED.S90");
   WriteBytes(work / "data" / "MASTER.S90", base);
-  WriteBytes(work / "data" / "PLAYED.S90", real_results ? ReadBytes(data / "PLAYED.S90")
-                                                        : testing_contest::StandInResults(base));
+  WriteBytes(work / "data" / "PLAYED.S90",
+             real_results ? ReadBytes(data / "PLAYED.S90") : testing_contest::StandInResults(base));
   // One copy of the data base per 50,000 folders, each folder a link to it.
   constexpr long kLinksPerCopy = 50000;
   for (long copy = 0; copy <= entries / kLinksPerCopy; ++copy) {
@@ -128,7 +134,8 @@ int Main(int argc, char** argv) {
             work / "subs" / folder, serial,
             testing_contest::SetupFile("Team " + std::to_string(i % 100000),
                                        "Owner " + std::to_string(i)),
-            work / "bases" / std::to_string(i / kLinksPerCopy) / "MASTER.S90", drafter.Draft(static_cast<std::uint32_t>(i)));
+            work / "bases" / std::to_string(i / kLinksPerCopy) / "MASTER.S90",
+            drafter.Draft(static_cast<std::uint32_t>(i)));
       }
     });
   }
@@ -148,8 +155,9 @@ int Main(int argc, char** argv) {
   std::sort(figures.begin(), figures.end(),
             [](const RunFigures& a, const RunFigures& b) { return a.wall < b.wall; });
   const RunFigures& median = figures[figures.size() / 2];
-  std::printf("median: %ld entries checked and ranked in %.2f s (CPU %.2f s, %.1f MB) on %u cores\n",
-              entries, median.wall, median.cpu, median.max_rss_kb / 1024.0, cores);
+  std::printf(
+      "median: %ld entries checked and ranked in %.2f s (CPU %.2f s, %.1f MB) on %u cores\n",
+      entries, median.wall, median.cpu, median.max_rss_kb / 1024.0, cores);
   std::printf("RESULT %ld %.3f %.3f %ld\n", entries, median.wall, median.cpu, median.max_rss_kb);
   if (!keep) fs::remove_all(work);
   return 0;

@@ -119,8 +119,8 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, Options&
       std::optional<int> season = ContestSeasonOf(value);
       if (!season) {
         return bad("--season " + value + " is not a contest season (" +
-                   std::to_string(kFirstContestSeason) + "-" +
-                   std::to_string(kLastContestSeason) + ")");
+                   std::to_string(kFirstContestSeason) + "-" + std::to_string(kLastContestSeason) +
+                   ")");
       }
       options.season = *season;
     } else if (option == "--jobs") {
@@ -187,9 +187,7 @@ struct DirCloser {
 void ListFolder(const std::string& folder, const fs::path& current, FolderQueue& queue,
                 ContestTally& walker) {
   const fs::path path = current / folder;
-  auto reject = [&](const std::string& why) {
-    walker.rejected.push_back({folder, "", why});
-  };
+  auto reject = [&](const std::string& why) { walker.rejected.push_back({folder, "", why}); };
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return reject("there is no such folder");
@@ -263,7 +261,8 @@ std::optional<std::string> WriteOutputs(const fs::path& folder, const std::vecto
       errno = write_errno;
       return fail("cannot write " + (folder / name).string());
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) return fail("cannot write " + (folder / name).string());
+    if (::fsync(fd) != 0 || ::close(fd) != 0)
+      return fail("cannot write " + (folder / name).string());
   }
   // A folder in an output's place would stop a rename half-way through the
   // four: it is found before any is replaced.
@@ -301,7 +300,8 @@ int RunContestCommand(const std::vector<std::string>& args, std::ostream& out, s
 
   const fs::path data_folder = options.data ? current / *options.data : data;
   DeliveredSeason delivered;
-  if (std::optional<std::string> why = LoadDeliveredSeason(data_folder, options.season, delivered)) {
+  if (std::optional<std::string> why =
+          LoadDeliveredSeason(data_folder, options.season, delivered)) {
     err << "zolp-contest: " << *why << " (name the data folder with --data)\n";
     return kContestFailed;
   }
@@ -330,7 +330,8 @@ int RunContestCommand(const std::vector<std::string>& args, std::ostream& out, s
         } catch (const std::exception& e) {
           // Only the memory running out gets here: that submission is told,
           // the others are still checked.
-          tally.rejected.push_back({shown, "", std::string("it could not be checked: ") + e.what()});
+          tally.rejected.push_back(
+              {shown, "", std::string("it could not be checked: ") + e.what()});
         }
       }
     });
@@ -342,20 +343,15 @@ int RunContestCommand(const std::vector<std::string>& args, std::ostream& out, s
   for (std::thread& thread : threads) thread.join();
 
   BaseComparisons recheck_comparisons;
-  const Standings standings = FinishStandings(
-      tallies, delivered, [&](const std::string& folder) {
-        return CheckSubmission((current / folder).string(), folder, delivered,
-                               recheck_comparisons);
-      });
-  if (std::optional<std::string> why =
-          WriteOutputs(output, {{"standings.txt",
-                                 [&](OutputText& text) { WriteStandingsText(standings, text); }},
-                                {"standings.csv",
-                                 [&](OutputText& text) { WriteStandingsCsv(standings, text); }},
-                                {"rejected.csv",
-                                 [&](OutputText& text) { WriteRejectedCsv(standings, text); }},
-                                {"standings.html",
-                                 [&](OutputText& text) { WriteStandingsPage(standings, text); }}})) {
+  const Standings standings = FinishStandings(tallies, delivered, [&](const std::string& folder) {
+    return CheckSubmission((current / folder).string(), folder, delivered, recheck_comparisons);
+  });
+  if (std::optional<std::string> why = WriteOutputs(
+          output,
+          {{"standings.txt", [&](OutputText& text) { WriteStandingsText(standings, text); }},
+           {"standings.csv", [&](OutputText& text) { WriteStandingsCsv(standings, text); }},
+           {"rejected.csv", [&](OutputText& text) { WriteRejectedCsv(standings, text); }},
+           {"standings.html", [&](OutputText& text) { WriteStandingsPage(standings, text); }}})) {
     err << "zolp-contest: " << *why << "\n";
     return kContestFailed;
   }

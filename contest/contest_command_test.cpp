@@ -3,6 +3,7 @@
 // command's conventions (help, version, exit statuses, outputs replaced).
 #include "contest/contest_command.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +11,6 @@
 #include <filesystem>
 #include <functional>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "contest/contest_fixture.h"
 #include "gamedata/draft_file.h"
@@ -65,8 +64,8 @@ std::string Draft(const std::function<int(int)>& entry, int picks = kContestPick
   std::string draft = header + "\r\n";
   for (int k = 1; k <= picks; ++k) {
     const int e = entry(k);
-    draft += FormatPickLine(e, e <= kPlayers ? PlayerName(e) : "Newcomer, Ned", "SP", "NYY") +
-             "\r\n";
+    draft +=
+        FormatPickLine(e, e <= kPlayers ? PlayerName(e) : "Newcomer, Ned", "SP", "NYY") + "\r\n";
   }
   return draft;
 }
@@ -103,8 +102,8 @@ class ContestTest : public ::testing::Test {
     const fs::path folder = root_ / "subs" / s.folder;
     fs::create_directories(folder);
     WriteBytes(folder / "SERIALNU.MBR", s.serial + "\r\n");
-    WriteBytes(folder / "JUNE.CRL", testing_contest::SetupFile("T" + s.folder.substr(0, 9),
-                                                               "Owner of " + s.folder));
+    WriteBytes(folder / "JUNE.CRL",
+               testing_contest::SetupFile("T" + s.folder.substr(0, 9), "Owner of " + s.folder));
     WriteBytes(folder / "MASTER.S90", DeliveredBase());
     WriteBytes(folder / "JUNE.90B", GoodDraft());
     if (s.change) s.change(folder);
@@ -206,9 +205,7 @@ TEST_F(ContestTest, EverySubmissionIsRankedOrRejectedAsWorkedOutByHand) {
        },
        "S-0015"},
       {"incomplete",
-       [](const fs::path& f) {
-         Rewrite(f / "JUNE.90B", Draft([](int k) { return k; }, 119));
-       },
+       [](const fs::path& f) { Rewrite(f / "JUNE.90B", Draft([](int k) { return k; }, 119)); },
        "S-0016"},
       // A copy cut off in the middle of pick 100.
       {"half-written",
@@ -225,13 +222,15 @@ TEST_F(ContestTest, EverySubmissionIsRankedOrRejectedAsWorkedOutByHand) {
       {"three-teams",
        [](const fs::path& f) {
          Rewrite(f / "JUNE.90B", Draft([](int k) { return k; }, 120,
-                                       " 3F600111111111111111" "10 5 5 5 5 5 520"));
+                                       " 3F600111111111111111"
+                                       "10 5 5 5 5 5 520"));
        },
        "S-0019"},
       {"computer-first",
        [](const fs::path& f) {
          Rewrite(f / "JUNE.90B", Draft([](int k) { return k; }, 120,
-                                       " 2F601111111111111111" "10 5 5 5 5 5 520"));
+                                       " 2F601111111111111111"
+                                       "10 5 5 5 5 5 520"));
        },
        "S-0020"},
       {"wrong-name",
@@ -279,14 +278,15 @@ TEST_F(ContestTest, EverySubmissionIsRankedOrRejectedAsWorkedOutByHand) {
          fs::rename(f / "JUNE.90B", f / "JUNE.85B");
        },
        "S-0028"},
-      {"mixed-seasons",
-       [](const fs::path& f) { fs::rename(f / "JUNE.90B", f / "JUNE.85B"); },
+      {"mixed-seasons", [](const fs::path& f) { fs::rename(f / "JUNE.90B", f / "JUNE.85B"); },
        "S-0029"},
-      {"empty", [](const fs::path& f) {
+      {"empty",
+       [](const fs::path& f) {
          for (const char* name : {"SERIALNU.MBR", "JUNE.CRL", "MASTER.S90", "JUNE.90B"}) {
            fs::remove(f / name);
          }
-       }, ""},
+       },
+       ""},
   };
   for (const Submission& s : table) {
     SCOPED_TRACE(s.folder);
@@ -297,7 +297,8 @@ TEST_F(ContestTest, EverySubmissionIsRankedOrRejectedAsWorkedOutByHand) {
   std::string out, err;
   ASSERT_EQ(Run({"-o", "out", "subs", "missing", "fifo"}, &out, &err), kContestDone) << err;
   EXPECT_EQ(err, "");
-  EXPECT_EQ(out, "zolp-contest: 8 entries ranked, 28 submissions rejected; the standings are in out\n");
+  EXPECT_EQ(out,
+            "zolp-contest: 8 entries ranked, 28 submissions rejected; the standings are in out\n");
 
   EXPECT_EQ(Output("standings.csv"),
             "Rank,Serial,Team,Owner,Points,Points last season,Margin\r\n"
@@ -310,42 +311,47 @@ TEST_F(ContestTest, EverySubmissionIsRankedOrRejectedAsWorkedOutByHand) {
             "3,S-0008,Tlower-cas,Owner of lower-case,3600,60,-60\r\n"
             "8,S-0004,Tunknown-a,Owner of unknown-agent,3481,59,-179\r\n");
   const std::string copies = "serial S-0006 was submitted 2 times: subs/copy-a, subs/copy-b";
-  EXPECT_EQ(Output("rejected.csv"),
-            "Folder,Serial,Reason\r\n"
-            "fifo,,it is not a folder\r\n"
-            "missing,,there is no such folder\r\n"
-            "subs/computer-first,S-0020,\"JUNE.90B is not a contest draft (two teams: yours at "
-            "the keyboard, then the computer's)\"\r\n"
-            "subs/copy-a,S-0006,\"" + copies + "\"\r\n"
-            "subs/copy-b,s-0006,\"" + copies + "\"\r\n"
-            "subs/draft-fifo,S-0014,\"JUNE.90B is a FIFO, not a file\"\r\n"
-            "subs/draft-folder,S-0015,\"JUNE.90B is a folder, not a file\"\r\n"
-            "subs/empty,,no SERIALNU.MBR\r\n"
-            "subs/empty-serial,,SERIALNU.MBR holds no serial\r\n"
-            "subs/form-cut,S-0025,the entry form JUNE.CRL is cut short: 9 of its 14 lines\r\n"
-            "subs/half-written,S-0017,JUNE.90B is incomplete: 100 of the 120 picks\r\n"
-            "subs/incomplete,S-0016,JUNE.90B is incomplete: 119 of the 120 picks\r\n"
-            "subs/mixed-seasons,S-0029,\"JUNE.85B is of the 1985 season, not of the 1990 "
-            "contest\"\r\n"
-            "subs/no-base,S-0011,no player data base (MASTER.S90)\r\n"
-            "subs/no-draft,S-0012,no draft (NAME.90B)\r\n"
-            "subs/no-entry,S-0022,pick 7 of JUNE.90B has no entry number\r\n"
-            "subs/no-owner,S-0027,the entry form JUNE.CRL has no owner's name\r\n"
-            "subs/no-serial,,no SERIALNU.MBR\r\n"
-            "subs/no-setup,S-0010,no setup file (NAME.CRL)\r\n"
-            "subs/no-team,S-0026,the entry form JUNE.CRL has no team name\r\n"
-            "subs/other-season,S-0028,\"MASTER.S85 is of the 1985 season, not of the 1990 "
-            "contest\"\r\n"
-            "subs/past-600,S-0023,\"pick 5 of JUNE.90B has the entry number 601, past the 600 a "
-            "draft holds\"\r\n"
-            "subs/serial-fifo,,\"SERIALNU.MBR is a FIFO, not a file\"\r\n"
-            "subs/three-teams,S-0019,\"JUNE.90B is not a contest draft (two teams: yours at the "
-            "keyboard, then the computer's)\"\r\n"
-            "subs/too-long,S-0018,JUNE.90B has more than the 120 picks of a contest draft\r\n"
-            "subs/twice,S-0024,pick 40 of JUNE.90B drafts entry 12 again (pick 12)\r\n"
-            "subs/two-drafts,S-0013,\"more than one draft (NAME.90B): JULY.90B, JUNE.90B\"\r\n"
-            "subs/wrong-name,S-0021,\"pick 7 of JUNE.90B names \"\"Player 700\"\" as entry 7, "
-            "which is \"\"Player 007\"\"\"\r\n");
+  EXPECT_EQ(
+      Output("rejected.csv"),
+      "Folder,Serial,Reason\r\n"
+      "fifo,,it is not a folder\r\n"
+      "missing,,there is no such folder\r\n"
+      "subs/computer-first,S-0020,\"JUNE.90B is not a contest draft (two teams: yours at "
+      "the keyboard, then the computer's)\"\r\n"
+      "subs/copy-a,S-0006,\"" +
+          copies +
+          "\"\r\n"
+          "subs/copy-b,s-0006,\"" +
+          copies +
+          "\"\r\n"
+          "subs/draft-fifo,S-0014,\"JUNE.90B is a FIFO, not a file\"\r\n"
+          "subs/draft-folder,S-0015,\"JUNE.90B is a folder, not a file\"\r\n"
+          "subs/empty,,no SERIALNU.MBR\r\n"
+          "subs/empty-serial,,SERIALNU.MBR holds no serial\r\n"
+          "subs/form-cut,S-0025,the entry form JUNE.CRL is cut short: 9 of its 14 lines\r\n"
+          "subs/half-written,S-0017,JUNE.90B is incomplete: 100 of the 120 picks\r\n"
+          "subs/incomplete,S-0016,JUNE.90B is incomplete: 119 of the 120 picks\r\n"
+          "subs/mixed-seasons,S-0029,\"JUNE.85B is of the 1985 season, not of the 1990 "
+          "contest\"\r\n"
+          "subs/no-base,S-0011,no player data base (MASTER.S90)\r\n"
+          "subs/no-draft,S-0012,no draft (NAME.90B)\r\n"
+          "subs/no-entry,S-0022,pick 7 of JUNE.90B has no entry number\r\n"
+          "subs/no-owner,S-0027,the entry form JUNE.CRL has no owner's name\r\n"
+          "subs/no-serial,,no SERIALNU.MBR\r\n"
+          "subs/no-setup,S-0010,no setup file (NAME.CRL)\r\n"
+          "subs/no-team,S-0026,the entry form JUNE.CRL has no team name\r\n"
+          "subs/other-season,S-0028,\"MASTER.S85 is of the 1985 season, not of the 1990 "
+          "contest\"\r\n"
+          "subs/past-600,S-0023,\"pick 5 of JUNE.90B has the entry number 601, past the 600 a "
+          "draft holds\"\r\n"
+          "subs/serial-fifo,,\"SERIALNU.MBR is a FIFO, not a file\"\r\n"
+          "subs/three-teams,S-0019,\"JUNE.90B is not a contest draft (two teams: yours at the "
+          "keyboard, then the computer's)\"\r\n"
+          "subs/too-long,S-0018,JUNE.90B has more than the 120 picks of a contest draft\r\n"
+          "subs/twice,S-0024,pick 40 of JUNE.90B drafts entry 12 again (pick 12)\r\n"
+          "subs/two-drafts,S-0013,\"more than one draft (NAME.90B): JULY.90B, JUNE.90B\"\r\n"
+          "subs/wrong-name,S-0021,\"pick 7 of JUNE.90B names \"\"Player 700\"\" as entry 7, "
+          "which is \"\"Player 007\"\"\"\r\n");
 
   const std::string text = Output("standings.txt");
   EXPECT_NE(text.find("    1 S-0003           Tfree-agen Owner of free-agent    3981     59"
@@ -382,9 +388,11 @@ TEST_F(ContestTest, TheOutputsAreReplacedWholeAndAFailureLeavesTheOldOnes) {
   const std::string first = Output("standings.csv");
   EXPECT_NE(first.find("S-0001"), std::string::npos);
 
-  Add({"evens", [](const fs::path& f) {
+  Add({"evens",
+       [](const fs::path& f) {
          Rewrite(f / "JUNE.90B", Draft([](int k) { return k % 2 ? k + 1 : k - 1; }));
-       }, "S-0002"});
+       },
+       "S-0002"});
   // An output that cannot be replaced (a folder in its place): nothing is.
   fs::remove(root_ / "out" / "standings.html");
   fs::create_directory(root_ / "out" / "standings.html");
@@ -411,16 +419,29 @@ TEST_F(ContestTest, CommandLine) {
       {"help", {"--help"}, kContestDone, "--season YEAR", ""},
       {"version", {"--version"}, kContestDone, "zolp-contest (ZOLP) ", ""},
       {"no folder", {}, kContestBadCommand, "", "name the folders of the submissions"},
-      {"unknown option", {"--seasons", "1990", "subs"}, kContestBadCommand, "",
+      {"unknown option",
+       {"--seasons", "1990", "subs"},
+       kContestBadCommand,
+       "",
        "unknown option --seasons"},
-      {"season out of range", {"--season", "1993", "subs"}, kContestBadCommand, "",
+      {"season out of range",
+       {"--season", "1993", "subs"},
+       kContestBadCommand,
+       "",
        "not a contest season (1978-1992)"},
       {"season without a value", {"subs", "--season"}, kContestBadCommand, "", "needs a value"},
       {"jobs zero", {"--jobs", "0", "subs"}, kContestBadCommand, "", "is not 1-256"},
       {"no output folder", {"-o", "nowhere", "subs"}, kContestFailed, "", "it is not a folder"},
-      {"no results for the season", {"--season", "1985", "subs"}, kContestFailed, "",
+      {"no results for the season",
+       {"--season", "1985", "subs"},
+       kContestFailed,
+       "",
        "the delivered MASTER.S85 of the 1985 season is not in"},
-      {"no data", {"--data", "subs", "subs"}, kContestFailed, "", "(name the data folder with --data)"},
+      {"no data",
+       {"--data", "subs", "subs"},
+       kContestFailed,
+       "",
+       "(name the data folder with --data)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -52,7 +52,8 @@ class ContestDrafter {
   std::string Draft(std::uint32_t seed) {
     *state_ = *fresh_;
     state_->random = DraftRandom(seed);
-    DraftHeader header = ParseDraftHeader(" 2F601111111111111111", state_->positions.players_per_position);
+    DraftHeader header =
+        ParseDraftHeader(" 2F601111111111111111", state_->positions.players_per_position);
     BeginDraft(*state_, header);
     std::string file = std::string(kContestHeader) + "\r\n";
     const DrafterStop stop = PlayComputerDraft(*state_, [&file](std::string_view line) {

@@ -67,8 +67,9 @@ std::optional<std::string> ReadDeliveredSeason(std::string_view player_base,
   });
   if (problem) return problem;
   if (line_number < out.record_count) {
-    return out.results_name + " holds " + std::to_string(line_number) + " players, fewer than the " +
-           std::to_string(out.record_count) + " of " + out.player_base_name;
+    return out.results_name + " holds " + std::to_string(line_number) +
+           " players, fewer than the " + std::to_string(out.record_count) + " of " +
+           out.player_base_name;
   }
   return std::nullopt;
 }
@@ -94,13 +95,13 @@ std::optional<std::string> LoadDeliveredSeason(const std::filesystem::path& data
   out.results_name = SeasonResultsName(season);
   const std::filesystem::path folder = SeasonFolder(data, season);
   std::string player_base, results;
-  for (auto [name, content] : {std::pair{&out.player_base_name, &player_base},
-                               std::pair{&out.results_name, &results}}) {
+  for (auto [name, content] :
+       {std::pair{&out.player_base_name, &player_base}, std::pair{&out.results_name, &results}}) {
     const std::filesystem::path path = folder / *name;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-      return "the delivered " + *name + " of the " + std::to_string(season) +
-             " season is not in " + folder.string();
+      return "the delivered " + *name + " of the " + std::to_string(season) + " season is not in " +
+             folder.string();
     }
     if (std::optional<std::string> why = ReadWhole(path, *content)) {
       return "cannot read " + path.string() + ": " + *why;

@@ -32,10 +32,10 @@ struct DeliveredSeason {
   /// Per line of PLAYED.Syy, [0] unused: lines 1..N are the data base's
   /// players, the later ones the other players of the season.
   struct Player {
-    std::string name;       ///< columns 11-30 without trailing blanks
-    int position = 0;       ///< column 31
-    int last_season = 0;    ///< MASTER.Syy's columns 37-39 (0 past N)
-    int played = 0;         ///< PLAYED.Syy's columns 37-39
+    std::string name;     ///< columns 11-30 without trailing blanks
+    int position = 0;     ///< column 31
+    int last_season = 0;  ///< MASTER.Syy's columns 37-39 (0 past N)
+    int played = 0;       ///< PLAYED.Syy's columns 37-39
   };
   std::vector<Player> players;
 

@@ -1,6 +1,7 @@
 // A contest of 1,000 submissions drawn by the computer drafter, checked and
 // ranked by the command itself; its ranks against a sort of the test's own,
 // and its standings page opened in headless Chromium.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -11,8 +12,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "contest/contest_fixture.h"
 #include "contest/standings_page.h"
@@ -76,8 +75,9 @@ int LargeContest::status_ = -1;
 
 TEST_F(LargeContest, RanksAgreeWithAnIndependentSort) {
   ASSERT_TRUE(WIFEXITED(status_) && WEXITSTATUS(status_) == 0) << ReadBytes(*root_ / "run.log");
-  EXPECT_EQ(ReadBytes(*root_ / "run.log"),
-            "zolp-contest: 1000 entries ranked, 0 submissions rejected; the standings are in out\n");
+  EXPECT_EQ(
+      ReadBytes(*root_ / "run.log"),
+      "zolp-contest: 1000 entries ranked, 0 submissions rejected; the standings are in out\n");
   std::vector<int> played(1, 0), last(1, 0);
   ForEachLine(ReadBytes(*root_ / "data" / "PLAYED.S90"), [&](std::string_view line) {
     played.push_back(std::atoi(std::string(line.substr(36, 3)).c_str()));
@@ -159,7 +159,8 @@ int RunChromium(const std::string& chromium, const fs::path& work, const fs::pat
                         " --headless --disable-gpu --disable-quic --no-first-run"
                         " --disable-background-networking --disable-component-update"
                         " --disable-sync --enable-logging=stderr --v=0 --window-size=1000,800"
-                        " --user-data-dir=" + Quoted(profile);
+                        " --user-data-dir=" +
+                        Quoted(profile);
   if (::geteuid() == 0) command += " --no-sandbox";
   command += " " + what + " " + Quoted("file://" + page.string()) + " >" + Quoted(out) + " 2>" +
              Quoted(log);
@@ -206,7 +207,8 @@ Image ReadPng(const std::string& png) {
   std::vector<unsigned char> raw((stride + 1) * image.height);
   uLongf size = raw.size();
   if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(compressed.data()),
-                 compressed.size()) != Z_OK || size != raw.size()) {
+                 compressed.size()) != Z_OK ||
+      size != raw.size()) {
     return {};
   }
   image.pixels.assign(stride * image.height, 0);

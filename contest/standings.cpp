@@ -35,8 +35,8 @@ constexpr std::size_t kCopiesNamed = 4;
 
 /// The reason given to each copy of a serial: the folders of all copies.
 std::string CopiesReason(const std::string& key, const std::vector<std::string>& folders) {
-  std::string reason = "serial " + key + " was submitted " + std::to_string(folders.size()) +
-                       " times: ";
+  std::string reason =
+      "serial " + key + " was submitted " + std::to_string(folders.size()) + " times: ";
   for (std::size_t i = 0; i < folders.size() && i < kCopiesNamed; ++i) {
     reason += (i == 0 ? "" : ", ") + folders[i];
   }
@@ -98,8 +98,7 @@ Standings FinishStandings(std::vector<ContestTally>& tallies, const DeliveredSea
         if (copy.accepted) {
           const StandingsEntry& entry = out.entries[copy.index];
           withdrawn[copy.index] = true;
-          copy_rejections.push_back(
-              {entry.folder, entry.serial, CopiesReason(copy.key, folders)});
+          copy_rejections.push_back({entry.folder, entry.serial, CopiesReason(copy.key, folders)});
           // Its picks counted among the accepted teams' picks: taken out again.
           if (recheck) {
             const CheckedSubmission again = recheck(entry.folder);
@@ -140,10 +139,9 @@ Standings FinishStandings(std::vector<ContestTally>& tallies, const DeliveredSea
                        ? out.ranks[i - 1]
                        : static_cast<int>(i) + 1;
   }
-  std::sort(out.rejected.begin(), out.rejected.end(),
-            [](const Rejection& a, const Rejection& b) {
-              return a.folder != b.folder ? a.folder < b.folder : a.reason < b.reason;
-            });
+  std::sort(out.rejected.begin(), out.rejected.end(), [](const Rejection& a, const Rejection& b) {
+    return a.folder != b.folder ? a.folder < b.folder : a.reason < b.reason;
+  });
 
   for (std::size_t line = 1; line < drafted.size(); ++line) {
     const DeliveredSeason::Player& player = delivered.players[line];

@@ -16,8 +16,8 @@ constexpr int kChartBottom = 220;
 constexpr int kChartTop = 20;
 
 const char* const kPositionNames[kPositionCount + 1] = {
-    "",          "Starting pitchers", "Relief pitchers", "Catchers",   "First base",
-    "Second base", "Third base",      "Shortstops",      "Outfield/DH"};
+    "",           "Starting pitchers", "Relief pitchers", "Catchers", "First base", "Second base",
+    "Third base", "Shortstops",        "Outfield/DH"};
 
 long RoundWidth(long span) {
   const long target = std::max(1L, span / 20);
@@ -30,10 +30,9 @@ long RoundWidth(long span) {
 
 std::string Chart(const Standings& standings) {
   const Histogram h = PointsHistogram(standings.entries);
-  std::string svg = "<svg id=\"chart\" width=\"" +
-                    std::to_string(kChartWidth) + "\" height=\"" + std::to_string(kChartHeight) +
-                    "\" viewBox=\"0 0 " + std::to_string(kChartWidth) + " " +
-                    std::to_string(kChartHeight) +
+  std::string svg = "<svg id=\"chart\" width=\"" + std::to_string(kChartWidth) + "\" height=\"" +
+                    std::to_string(kChartHeight) + "\" viewBox=\"0 0 " +
+                    std::to_string(kChartWidth) + " " + std::to_string(kChartHeight) +
                     "\" role=\"img\" aria-label=\"How many entries scored how many points\">\n";
   long most = 0;
   for (long c : h.counts) most = std::max(most, c);
@@ -41,12 +40,12 @@ std::string Chart(const Standings& standings) {
   const int plot_width = kChartWidth - kChartLeft - 10;
   const int plot_height = kChartBottom - kChartTop;
   svg += "<line x1=\"" + std::to_string(kChartLeft) + "\" y1=\"" + std::to_string(kChartBottom) +
-         "\" x2=\"" + std::to_string(kChartWidth - 10) + "\" y2=\"" +
-         std::to_string(kChartBottom) + "\" stroke=\"#444\"/>\n";
+         "\" x2=\"" + std::to_string(kChartWidth - 10) + "\" y2=\"" + std::to_string(kChartBottom) +
+         "\" stroke=\"#444\"/>\n";
   svg += "<text x=\"" + std::to_string(kChartLeft - 6) + "\" y=\"" + std::to_string(kChartTop + 4) +
          "\" text-anchor=\"end\">" + std::to_string(most) + "</text>\n";
-  svg += "<text x=\"" + std::to_string(kChartLeft - 6) + "\" y=\"" +
-         std::to_string(kChartBottom) + "\" text-anchor=\"end\">0</text>\n";
+  svg += "<text x=\"" + std::to_string(kChartLeft - 6) + "\" y=\"" + std::to_string(kChartBottom) +
+         "\" text-anchor=\"end\">0</text>\n";
   for (int i = 0; i < bins; ++i) {
     const int x = kChartLeft + i * plot_width / std::max(1, bins);
     const int next = kChartLeft + (i + 1) * plot_width / std::max(1, bins);
@@ -105,7 +104,8 @@ Histogram PointsHistogram(const std::vector<StandingsEntry>& entries) {
   h.first = (low / h.width) * h.width;
   if (low < 0 && low % h.width != 0) h.first -= h.width;
   h.counts.assign(static_cast<std::size_t>((high - h.first) / h.width + 1), 0);
-  for (const StandingsEntry& e : entries) ++h.counts[static_cast<std::size_t>((e.points - h.first) / h.width)];
+  for (const StandingsEntry& e : entries)
+    ++h.counts[static_cast<std::size_t>((e.points - h.first) / h.width)];
   return h;
 }
 
@@ -114,7 +114,9 @@ void WriteStandingsPage(const Standings& standings, OutputText& page) {
   const std::string base_name = SeasonPlayerBaseName(standings.season);
   page +=
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<title>Contest standings: the " + season + " season</title>\n"
+      "<title>Contest standings: the " +
+      season +
+      " season</title>\n"
       "<style>\n"
       "body { font-family: sans-serif; margin: 1em 2em; color: #222; background: #fff; }\n"
       "h1 { font-size: 1.5em; } h2 { font-size: 1.15em; margin-top: 1.5em; }\n"
@@ -130,8 +132,7 @@ void WriteStandingsPage(const Standings& standings, OutputText& page) {
   page += "<p id=\"summary\">" + WithThousands(static_cast<long>(standings.entries.size())) +
           (standings.entries.size() == 1 ? " entry" : " entries") + " ranked, " +
           WithThousands(static_cast<long>(standings.rejected.size())) +
-          (standings.rejected.size() == 1 ? " submission" : " submissions") +
-          " rejected.</p>\n";
+          (standings.rejected.size() == 1 ? " submission" : " submissions") + " rejected.</p>\n";
   page += "<h2>Points of the entries</h2>\n" + Chart(standings);
 
   page += "<h2>Best picks by position</h2>\n<div class=\"best\">\n";
@@ -150,7 +151,8 @@ void WriteStandingsPage(const Standings& standings, OutputText& page) {
   page +=
       "<h2>Standings</h2>\n<p>Points: the season as it was played; last season: the points "
       "of the data base; margin: the points over the entry's own computer opponent. F: the team "
-      "drafted a free agent; D: the submission's " + base_name +
+      "drafted a free agent; D: the submission's " +
+      base_name +
       " differs from the delivered one (it is never used).</p>\n"
       "<table id=\"standings\"><thead><tr><th class=\"n\">Rank</th><th>Serial</th>"
       "<th>Team</th><th>Owner</th><th class=\"n\">Points</th><th class=\"n\">Points last "
@@ -158,7 +160,8 @@ void WriteStandingsPage(const Standings& standings, OutputText& page) {
   for (std::size_t i = 0; i < standings.entries.size(); ++i) {
     const StandingsEntry& e = standings.entries[i];
     std::string notes;
-    for (const std::string& note : EntryNotes(e, base_name)) notes += (notes.empty() ? "" : " ") + note;
+    for (const std::string& note : EntryNotes(e, base_name))
+      notes += (notes.empty() ? "" : " ") + note;
     const std::string marks = EntryMarks(e);
     page += "<tr>" + Cell(std::to_string(standings.ranks[i]), true) + Cell(ShownText(e.serial)) +
             Cell(ShownText(e.team)) + Cell(ShownText(e.owner)) +

@@ -52,6 +52,7 @@ class Pages {
       for (const std::string& heading : headings_) Line(heading);
     }
   }
+
  private:
   void NewPage() {
     text_ += "\f\r\n";
@@ -150,10 +151,9 @@ std::vector<std::string> EntryNotes(const StandingsEntry& entry, const std::stri
     notes.push_back(note + ".");
   }
   if (entry.base_differs) {
-    notes.push_back(
-        (entry.base_differs->starts_with("its ") ? "Its" + entry.base_differs->substr(3)
-                                                 : *entry.base_differs) +
-        "; scored by the delivered " + base_name + ".");
+    notes.push_back((entry.base_differs->starts_with("its ") ? "Its" + entry.base_differs->substr(3)
+                                                             : *entry.base_differs) +
+                    "; scored by the delivered " + base_name + ".");
   }
   return notes;
 }
@@ -174,17 +174,17 @@ void WriteStandingsText(const Standings& standings, OutputText& out) {
   pages.ColumnHeadings(
       {trimmed(FormatLine(EntryTemplate(),
                           {"RANK", "SERIAL", "TEAM", "OWNER", "POINTS", "  LAST", " MARGIN", ""})),
-       trimmed(FormatLine(EntryTemplate(), {"-----", std::string(16, '-'), std::string(10, '-'),
-                                            std::string(20, '-'), "------", "------", "-------",
-                                            ""}))});
+       trimmed(FormatLine(EntryTemplate(),
+                          {"-----", std::string(16, '-'), std::string(10, '-'),
+                           std::string(20, '-'), "------", "------", "-------", ""}))});
   bool any_marks = false;
   for (std::size_t i = 0; i < count; ++i) {
     const StandingsEntry& e = standings.entries[i];
     const std::string marks = EntryMarks(e);
     any_marks = any_marks || !marks.empty();
-    const std::string line = FormatLine(
-        EntryTemplate(), {standings.ranks[i], Plain(e.serial), Plain(e.team), Plain(e.owner),
-                          e.points, e.last_season, e.margin, marks});
+    const std::string line =
+        FormatLine(EntryTemplate(), {standings.ranks[i], Plain(e.serial), Plain(e.team),
+                                     Plain(e.owner), e.points, e.last_season, e.margin, marks});
     pages.Line(Cp437ToUtf8(trimmed(line)));
   }
   if (count == 0) pages.Line("      No entry was accepted.");

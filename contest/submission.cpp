@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -136,8 +136,8 @@ BaseComparisons::Key KeyOf(const struct stat& st) {
 /// Checks the data base file of the folder against the delivered one;
 /// the reason when it cannot be read.
 std::optional<std::string> CheckBase(int dir_fd, const std::string& name,
-                                     const DeliveredSeason& delivered,
-                                     BaseComparisons& comparisons, CheckedSubmission& out) {
+                                     const DeliveredSeason& delivered, BaseComparisons& comparisons,
+                                     CheckedSubmission& out) {
   struct stat st {};
   if (::fstatat(dir_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     return name + " cannot be read (" + std::strerror(errno) + ")";
@@ -231,7 +231,8 @@ std::optional<std::string> CheckDraft(const std::string& name, std::string_view 
         ++out.free_agents;
         if (line == 0) ++out.free_agents_unknown;
       }
-      if (team_slot < kPlayersPerTeam) out.team_lines[team_slot++] = static_cast<std::uint16_t>(line);
+      if (team_slot < kPlayersPerTeam)
+        out.team_lines[team_slot++] = static_cast<std::uint16_t>(line);
     } else {
       out.opponent_points += played;
     }
@@ -304,10 +305,10 @@ std::optional<std::string> CheckFolder(const std::string& path, const DeliveredS
     const std::vector<std::string>* names;
     std::string what;
   };
-  for (const Wanted& wanted : {Wanted{&found.serial, kSerialFileName},
-                               Wanted{&found.setup, "setup file (NAME.CRL)"},
-                               Wanted{&found.base, "player data base (" + base_name + ")"},
-                               Wanted{&found.draft, "draft (NAME" + extension + ")"}}) {
+  for (const Wanted& wanted :
+       {Wanted{&found.serial, kSerialFileName}, Wanted{&found.setup, "setup file (NAME.CRL)"},
+        Wanted{&found.base, "player data base (" + base_name + ")"},
+        Wanted{&found.draft, "draft (NAME" + extension + ")"}}) {
     if (wanted.names->empty()) return "no " + wanted.what;
     if (wanted.names->size() > 1) {
       return "more than one " + wanted.what + ": " + NameList(*wanted.names);
@@ -317,13 +318,15 @@ std::optional<std::string> CheckFolder(const std::string& path, const DeliveredS
   const std::string& draft = found.draft[0];
   const std::string& setup = found.setup[0];
   const std::string base_upper = Upper(base), draft_upper = Upper(draft);
-  const std::optional<int> base_season = SeasonOfTwoDigits(std::string_view(base_upper).substr(8, 2));
+  const std::optional<int> base_season =
+      SeasonOfTwoDigits(std::string_view(base_upper).substr(8, 2));
   const std::optional<int> draft_season =
       SeasonOfTwoDigits(std::string_view(draft_upper).substr(draft_upper.size() - 3, 2));
   for (auto [name, season] : {std::pair{&base, base_season}, std::pair{&draft, draft_season}}) {
     if (season != delivered.season) {
       return *name + " is of " +
-             (season ? "the " + std::to_string(*season) + " season" : std::string("no contest season")) +
+             (season ? "the " + std::to_string(*season) + " season"
+                     : std::string("no contest season")) +
              ", not of the " + std::to_string(delivered.season) + " contest";
     }
   }

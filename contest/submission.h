@@ -49,12 +49,12 @@ struct CheckedSubmission {
   bool accepted = false;
   std::string reason;  ///< why it was rejected
 
-  std::string team;   ///< the entry form's team name (10 characters at most)
-  std::string owner;  ///< the entry form's owner
-  int points = 0;         ///< team 1, the season as it was played
-  int last_season = 0;    ///< team 1, the data base's points of the season before
-  int opponent_points = 0;  ///< team 2, the season as it was played
-  int free_agents = 0;      ///< team 1's picks past the delivered records
+  std::string team;             ///< the entry form's team name (10 characters at most)
+  std::string owner;            ///< the entry form's owner
+  int points = 0;               ///< team 1, the season as it was played
+  int last_season = 0;          ///< team 1, the data base's points of the season before
+  int opponent_points = 0;      ///< team 2, the season as it was played
+  int free_agents = 0;          ///< team 1's picks past the delivered records
   int free_agents_unknown = 0;  ///< of those, the ones the results do not name
   /// Set when the submission's data base differs from the delivered one.
   std::optional<std::string> base_differs;
