@@ -374,8 +374,9 @@ TEST_F(ContestTest, EverySubmissionIsRankedOrRejectedAsWorkedOutByHand) {
   const std::string page = Output("standings.html");
   EXPECT_EQ(page.find("<script"), std::string::npos);
   EXPECT_EQ(page.find("http"), std::string::npos);
-  // Best picks: record 120 (a relief pitcher: (120 - 1) % 8 + 1 = 8? no: 8,
-  // an outfielder) is drafted by team 1 only in "evens".
+  // Best picks: the outfielder of record 120 is on team 1 only in "evens"
+  // (the copies of a serial do not count), the free agent only in
+  // "free-agent".
   EXPECT_NE(page.find("<td>Player 120</td><td class=\"n\">120</td><td class=\"n\">1</td>"),
             std::string::npos);
   EXPECT_NE(page.find("<td>Newcomer, Ned</td><td class=\"n\">500</td><td class=\"n\">1</td>"),
