@@ -374,9 +374,11 @@ TEST_F(ContestTest, EverySubmissionIsRankedOrRejectedAsWorkedOutByHand) {
   const std::string page = Output("standings.html");
   EXPECT_EQ(page.find("<script"), std::string::npos);
   EXPECT_EQ(page.find("http"), std::string::npos);
-  // Best picks: the outfielder of record 120 is on team 1 only in "evens"
-  // (the copies of a serial do not count), the free agent only in
-  // "free-agent".
+  // Best picks: the shortstop of record 119 is on team 1 of five accepted
+  // entries (the two copies of a serial had him too, and do not count), the
+  // outfielder of record 120 only in "evens", the free agent in "free-agent".
+  EXPECT_NE(page.find("<td>Player 119</td><td class=\"n\">119</td><td class=\"n\">5</td>"),
+            std::string::npos);
   EXPECT_NE(page.find("<td>Player 120</td><td class=\"n\">120</td><td class=\"n\">1</td>"),
             std::string::npos);
   EXPECT_NE(page.find("<td>Newcomer, Ned</td><td class=\"n\">500</td><td class=\"n\">1</td>"),
