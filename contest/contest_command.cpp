@@ -307,6 +307,9 @@ int RunContestCommand(const std::vector<std::string>& args, std::ostream& out, s
   }
   const fs::path output = current / options.output;
   std::error_code ec;
+  // A folder that is not there yet is made (with the folders above it); a
+  // file in its place is not replaced.
+  if (!fs::exists(fs::symlink_status(output, ec))) fs::create_directories(output, ec);
   if (!fs::is_directory(output, ec)) {
     err << "zolp-contest: cannot write the standings into " << options.output
         << ": it is not a folder\n";

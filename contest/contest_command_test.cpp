@@ -434,7 +434,12 @@ TEST_F(ContestTest, CommandLine) {
        "not a contest season (1978-1992)"},
       {"season without a value", {"subs", "--season"}, kContestBadCommand, "", "needs a value"},
       {"jobs zero", {"--jobs", "0", "subs"}, kContestBadCommand, "", "is not 1-256"},
-      {"no output folder", {"-o", "nowhere", "subs"}, kContestFailed, "", "it is not a folder"},
+      {"a file for the output folder",
+       {"-o", "data/PLAYED.S90", "subs"},
+       kContestFailed,
+       "",
+       "it is not a folder"},
+      {"an output folder not there yet is made", {"-o", "new/out", "subs"}, kContestDone, "", ""},
       {"no results for the season",
        {"--season", "1985", "subs"},
        kContestFailed,
@@ -453,6 +458,7 @@ TEST_F(ContestTest, CommandLine) {
     EXPECT_NE(out.find(row.out_has), std::string::npos) << out;
     EXPECT_NE(err.find(row.err_has), std::string::npos) << err;
   }
+  EXPECT_TRUE(fs::is_regular_file(root_ / "new" / "out" / "standings.csv"));
 }
 
 TEST_F(ContestTest, ResultsThatDoNotMatchTheDataBaseAreRefused) {
