@@ -2,15 +2,9 @@
 
 #include <cctype>
 
+#include "gamedata/season.h"
+
 namespace zolp {
-namespace {
-
-std::string TwoDigits(int season) {
-  const int yy = season % 100;
-  return std::string{static_cast<char>('0' + yy / 10), static_cast<char>('0' + yy % 10)};
-}
-
-}  // namespace
 
 std::optional<int> ContestSeasonOf(std::string_view year_text) {
   if (year_text.size() != 4) return std::nullopt;
@@ -23,16 +17,17 @@ std::optional<int> ContestSeasonOf(std::string_view year_text) {
   return year;
 }
 
+// The names come from the suite's one description of a season.
 std::string SeasonPlayerBaseName(int season) {
-  return "MASTER.S" + TwoDigits(season);
+  return Season{season}.PlayerBaseName();
 }
 
 std::string SeasonResultsName(int season) {
-  return "PLAYED.S" + TwoDigits(season);
+  return "PLAYED.S" + Season{season}.Digits();
 }
 
 std::string SeasonDraftExtension(int season) {
-  return "." + TwoDigits(season) + "B";
+  return Season{season}.DraftExtension(LeagueChoice::kBoth);
 }
 
 std::filesystem::path SeasonFolder(const std::filesystem::path& data, int season) {
