@@ -83,7 +83,9 @@ TEST(DeliveredDataTest, EverySeasonsFolderHoldsItsDataBaseAndTeamFile) {
       std::string name = entry.path().filename().string();
       if (name.rfind("MASTER.", 0) == 0) bases.insert(name);
       if (season != kSeasonWithTheSuite) {
-        EXPECT_TRUE(name == BaseName(season) || name == "BASEBALL.TEM") << name;
+        EXPECT_TRUE(name == BaseName(season) || name == "BASEBALL.TEM" || name == "KVX.HLP" ||
+                    name == "KVXDRAFT.HLP")
+            << name;
       }
     }
     EXPECT_EQ(bases, std::set<std::string>{BaseName(season)});
