@@ -147,7 +147,6 @@ HandOverRequest RunHomebase(Machine& m, const std::string& setup_file_name) {
   hb.shared_setup_file_name = setup_file_name;
   return RunWithErrorHandler(ui, hb.shared_setup_file_name, [&] {
     StartUi(ui, "KVX.HLP", /*prompt_row=*/25);
-    hb.season = SeasonOfFolder(m.files);
     // A name from the command line is checked as a typed one would be: one
     // that is no setup file name is asked for again.
     if (!hb.shared_setup_file_name.empty() && !IsSetupFileName(hb.shared_setup_file_name)) {
