@@ -1,5 +1,6 @@
 #include "export/export_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "usage: zolp-export [--dir DIR] [--output FILE] DRAFT";
+constexpr const char* kUsage =
+    "usage: zolp-export [--dir DIR] [--season YEAR] [--output FILE] DRAFT";
 /// The header, the picks of 16 teams in 60 rounds, and one more line to
 /// tell that there are too many: a file of any size is read no further.
 constexpr int kMostDraftLines = 1 + kMaxTeams * kMostPlannedRounds + 1;
@@ -40,11 +42,17 @@ void PrintHelp(std::ostream& out, const Season& season) {
       << " that exists).\n"
          "The draft and the player data base "
       << season.PlayerBaseName()
-      << " are read from the data folder,\n"
+      << " are read from the data folder\n"
+         "(in a folder of another season: its MASTER.Syy and NAME.yyB, .yyA, .yyN),\n"
          "for example: zolp-export --dir ~/.local/share/zolp JUNE > june.csv\n"
          "\n"
          "Options:\n"
          "  --dir DIR          the data folder (default: the current folder)\n"
+         "  --season YEAR      the contest season of the data folder, "
+      << kFirstContestSeason << "-" << kLastContestSeason
+      << " (default: the\n"
+         "                     season of the folder's data base MASTER.Syy); a folder\n"
+         "                     that holds another season's data base is refused\n"
          "  -o, --output FILE  write the CSV to FILE instead of the standard output\n"
          "  --help             show this text and exit\n"
          "  --version          show the version and exit\n"
@@ -54,11 +62,12 @@ void PrintHelp(std::ostream& out, const Season& season) {
          "Points, Bid price. Rows end with CR LF; text is UTF-8.\n"
          "\n"
          "Exit status: 0 the draft was written; 1 a file could not be read or written, or\n"
-         "is not a draft; 2 a wrong command line.\n";
+         "is not a draft; 2 a wrong command line (or a --season the folder is not of).\n";
 }
 
 struct Options {
   Season season = Season::Default();
+  std::optional<std::string> season_asked;  ///< the text of --season
   std::string dir = ".";
   std::optional<std::string> output;
   std::optional<std::string> draft;
@@ -161,6 +170,7 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, Options&
       const std::size_t eq = arg.find('=');
       const std::string option = arg.substr(0, eq);
       std::string* target = option == "--dir"                        ? &options.dir
+                            : option == "--season"                     ? &options.season_asked.emplace()
                             : option == "--output" || option == "-o" ? &options.output.emplace()
                                                                      : nullptr;
       if (target == nullptr || (eq != std::string::npos && option == "-o")) {
@@ -191,6 +201,45 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, Options&
     err << "zolp-export: name the draft to export\n" << kUsage << " (or --help)\n";
     return kExportBadCommand;
   }
+  if (options.season_asked) {
+    const std::string& year = *options.season_asked;
+    const bool digits = year.size() == 4 && std::all_of(year.begin(), year.end(), [](char c) {
+                          return c >= '0' && c <= '9';
+                        });
+    const int played = digits ? std::stoi(year) : 0;
+    if (played < kFirstContestSeason || played > kLastContestSeason) {
+      err << "zolp-export: --season takes a contest season from " << kFirstContestSeason << " to "
+          << kLastContestSeason << ", not " << year << "\n";
+      return kExportBadCommand;
+    }
+    options.season = Season{played};
+  }
+  return std::nullopt;
+}
+
+/// The season of the data folder: that of its data base, or the one asked
+/// for with --season, which a folder holding another season's data base
+/// refuses (its drafts and players are not those of the season asked).
+/// The exit status after the message when there is none.
+std::optional<int> ChooseSeason(FileSystem& files, Options& options, std::ostream& err) {
+  std::vector<std::string> names;
+  try {
+    names = files.List(kPlayerBasePattern).names;
+  } catch (const DosError& e) {
+    err << "zolp-export: cannot list " << options.dir << ": " << e.what() << "\n";
+    return kExportFailed;
+  }
+  if (!options.season_asked) {
+    options.season = SeasonOfFolder(names);
+    return std::nullopt;
+  }
+  for (const Season& other : DataBaseSeasons(names)) {
+    if (other == options.season) continue;
+    err << "zolp-export: " << options.dir << " holds " << other.PlayerBaseName()
+        << ", the data base of the " << other.PlayedText() << " season, not of "
+        << options.season.PlayedText() << "\n";
+    return kExportBadCommand;
+  }
   return std::nullopt;
 }
 
@@ -208,6 +257,7 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExportFailed;
   }
   FileSystem files(dir, env);
+  if (std::optional<int> status = ChooseSeason(files, options, err)) return *status;
   const DraftChoice choice = ChooseDraft(files, options.season, *options.draft, options.dir, err);
   if (choice.status != kExportDone) return choice.status;
 

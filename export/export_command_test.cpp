@@ -165,6 +165,57 @@ TEST_F(ExportCommandTest, FailuresAreToldInOneLineWithTheirExitStatus) {
   EXPECT_FALSE(temp_.Has("junk.csv"));
 }
 
+// A folder of another season is read as the programs read it: its data
+// base MASTER.Syy names the season, and with it the drafts' extensions;
+// --season says which season the folder must be of.
+TEST_F(ExportCommandTest, TheSeasonIsThatOfTheFoldersDataBase) {
+  const std::string draft = FileContent(DraftLines(2, 'S', 3, 6));
+  std::filesystem::create_directory(temp_.path() / "s85");
+  std::filesystem::create_directory(temp_.path() / "empty");
+  temp_.Put("s85/MASTER.S85", PlayerBaseContent());
+  temp_.Put("s85/JUNE.85B", draft);
+  temp_.Put("s85/JULY.90B", draft);  // a draft of 1990's names, not the folder's
+  const std::string csv = ExportDraftCsv(DraftLines(2, 'S', 3, 6), PlayerBaseContent()).text;
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string message;  ///< the first line of err
+  } rows[] = {
+      {"the folder's own season", {"--dir", "s85", "JUNE"}, kExportDone,
+       "zolp-export: 2 picks name players that MASTER.S85 does not hold; the statistics are left "
+       "empty\n"},
+      {"the same season asked", {"--season", "1985", "--dir", "s85", "june.85b"}, kExportDone,
+       "zolp-export: 2 picks name players that MASTER.S85 does not hold; the statistics are left "
+       "empty\n"},
+      {"another season's draft name", {"--dir", "s85", "JULY"}, kExportFailed,
+       "zolp-export: there is no draft JULY.85B, JULY.85A or JULY.85N in s85\n"},
+      {"a folder of 1985 asked for 1990", {"--season=1990", "--dir", "s85", "JUNE"},
+       kExportBadCommand,
+       "zolp-export: s85 holds MASTER.S85, the data base of the 1985 season, not of 1990\n"},
+      {"a folder of 1990 asked for 1985", {"--season", "1985", "--dir", "pool", "JUNE"},
+       kExportBadCommand,
+       "zolp-export: pool holds MASTER.S90, the data base of the 1990 season, not of 1985\n"},
+      {"a folder without a data base", {"--season", "1985", "--dir", "empty", "JUNE.85B"},
+       kExportFailed, "zolp-export: there is no draft JUNE.85B in empty\n"},
+      {"a season before the first", {"--season", "1977", "--dir", "s85", "JUNE"},
+       kExportBadCommand,
+       "zolp-export: --season takes a contest season from 1978 to 1992, not 1977\n"},
+      {"a season after the last", {"--season", "1993", "JUNE"}, kExportBadCommand,
+       "zolp-export: --season takes a contest season from 1978 to 1992, not 1993\n"},
+      {"two digits", {"--season", "85", "JUNE"}, kExportBadCommand,
+       "zolp-export: --season takes a contest season from 1978 to 1992, not 85\n"},
+      {"no number", {"--season", "1985x", "JUNE"}, kExportBadCommand,
+       "zolp-export: --season takes a contest season from 1978 to 1992, not 1985x\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Run(row.args), row.status);
+    EXPECT_EQ(err_.str(), row.message);
+    EXPECT_EQ(out_.str(), row.status == kExportDone ? csv : "");
+  }
+}
+
 TEST_F(ExportCommandTest, TheCommandBesideTheProgramsWritesToItsStandardOutput) {
   const std::string command = "cd '" + temp_.path().string() + "' && '" ZOLP_EXPORT_BINARY "'";
   auto status = [](int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; };

@@ -1,6 +1,9 @@
 #include "gamedata/season.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "platform/files.h"
 
 namespace zolp {
 
@@ -84,16 +87,25 @@ std::optional<Season> SeasonOfPlayerBaseName(std::string_view file_name) {
   return Season{kFirstOfTheWindow - first_yy + yy + (yy < first_yy ? 100 : 0)};
 }
 
-Season SeasonOfFolder(const std::vector<std::string>& file_names) {
-  std::optional<Season> found;
+std::vector<Season> DataBaseSeasons(const std::vector<std::string>& file_names) {
+  std::vector<Season> seasons;
   for (const std::string& name : file_names) {
     const std::optional<Season> season = SeasonOfPlayerBaseName(name);
-    if (!season) continue;
-    if (*season == Season::Default()) return Season::Default();
-    if (found && !(*found == *season)) return Season::Default();
-    found = season;
+    if (season && std::find(seasons.begin(), seasons.end(), *season) == seasons.end()) {
+      seasons.push_back(*season);
+    }
   }
-  return found.value_or(Season::Default());
+  return seasons;
+}
+
+Season SeasonOfFolder(const std::vector<std::string>& file_names) {
+  const std::vector<Season> seasons = DataBaseSeasons(file_names);
+  if (seasons.size() != 1) return Season::Default();
+  return seasons.front();
+}
+
+Season SeasonOfFolder(FileSystem& files) {
+  return SeasonOfFolder(files.List(kPlayerBasePattern).names);
 }
 
 }  // namespace zolp

@@ -10,8 +10,11 @@
 //                            two digits (JUNE.90B -> JUNE.B90)
 //   submission deadline      May 1, 1990
 //
-// The programs play the default season, 1990. A folder's season can be told
-// from the one data base MASTER.Syy it holds (SeasonOfFolder).
+// The suite is delivered with the data of the contest seasons 1978 to 1992;
+// the default season is 1990. Each season's pool lives in a folder of its
+// own, and a program learns the season from the one data base MASTER.Syy of
+// the folder it runs in (SeasonOfFolder), never from a setting that could
+// disagree with the files.
 #pragma once
 
 #include <optional>
@@ -20,6 +23,14 @@
 #include <vector>
 
 namespace zolp {
+
+class FileSystem;
+
+/// The contest seasons the suite is delivered with.
+inline constexpr int kFirstContestSeason = 1978;
+inline constexpr int kLastContestSeason = 1992;
+/// The DOS pattern that lists the data bases of every season.
+inline constexpr std::string_view kPlayerBasePattern = "MASTER.S??";
 
 /// Which leagues a draft takes its players from.
 enum class LeagueChoice { kBoth = 0, kAmerican = 1, kNational = 2 };
@@ -72,9 +83,18 @@ struct Season {
 /// name.
 std::optional<Season> SeasonOfPlayerBaseName(std::string_view file_name);
 
+/// The seasons of the data bases MASTER.Syy among `file_names`, each once,
+/// in the order they come.
+std::vector<Season> DataBaseSeasons(const std::vector<std::string>& file_names);
+
 /// The season of a folder from the names of its files: the season of its
 /// one data base MASTER.Syy. The default season when the folder holds the
-/// default season's data base, none, or several others.
+/// default season's data base (a folder the suite has always played keeps
+/// its season whatever else is put beside it), none, or several others.
 Season SeasonOfFolder(const std::vector<std::string>& file_names);
+
+/// The season of the folder `files` works in, from its listing: what every
+/// program plays. A listing that fails throws its DosError.
+Season SeasonOfFolder(FileSystem& files);
 
 }  // namespace zolp

@@ -201,6 +201,10 @@ void ShowClosingScreen(Ui& ui, const Season& season) {
 
 void Submit(Homebase& hb, Progress& progress) {
   Ui& ui = hb.ui;
+  // Only the diskette needs the season, so the folder is looked at here:
+  // HOMEBASE's way back to its menu after another program reads nothing
+  // that could fail.
+  hb.season = SeasonOfFolder(ui.m.files);
   std::optional<std::string> draft = ChooseDraft(ui, hb.season, progress);
   if (!draft) return;
   const std::string player_base = hb.season.PlayerBaseName();

@@ -109,6 +109,7 @@ std::optional<HandOverRequest> StartPickshop(Pickshop& ps, const EnvLookup& env)
   Machine& m = ui.m;
   ps.draft.random = DraftRandom(DraftSeed(env, m.clock()));
   StartUi(ui, "KVXDRAFT.HLP", /*prompt_row=*/24);
+  ps.draft.season = SeasonOfFolder(m.files);
 
   // A handed-over name that is no setup name is asked for, as a typed one
   // would be.

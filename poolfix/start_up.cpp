@@ -55,6 +55,7 @@ std::optional<HandOverRequest> StartEditor(Poolfix& pf) {
   Ui& ui = pf.ui;
   Machine& m = ui.m;
   StartUi(ui, "KVX.HLP", /*prompt_row=*/24);
+  pf.season = SeasonOfFolder(m.files);
 
   if (pf.shared_setup_file_name.empty()) {
     ShowPrompt(ui, kSetupPrompt);

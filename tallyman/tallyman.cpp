@@ -263,6 +263,8 @@ void TellLeftOut(Tallyman& tm) {
 HandOverRequest Run(Tallyman& tm) {
   Ui& ui = tm.ui;
   StartUi(ui, "KVX.HLP", /*prompt_row=*/24);
+  tm.season = SeasonOfFolder(ui.m.files);
+  tm.draft_extension = tm.season.DraftExtension(tm.league);
   for (int t = 1; t <= kMaxReportTeams; ++t) {
     tm.team_name[static_cast<std::size_t>(t)] = "Owner " + std::to_string(t);
   }

@@ -88,7 +88,7 @@ TEST(DeliveredDataTest, EverySeasonsFolderHoldsItsDataBaseTeamFileAndSeasonAsPla
       if (name.rfind("MASTER.", 0) == 0) bases.insert(name);
       if (season != kSeasonWithTheSuite) {
         EXPECT_TRUE(name == BaseName(season) || name == "BASEBALL.TEM" ||
-                    name == PlayedName(season))
+                    name == PlayedName(season) || name == "KVX.HLP" || name == "KVXDRAFT.HLP")
             << name;
       }
     }
