@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/season.h"
+
 namespace zolp {
 
-inline constexpr int kFirstContestSeason = 1978;
-inline constexpr int kLastContestSeason = 1992;
-inline constexpr int kDefaultContestSeason = 1990;
+// kFirstContestSeason and kLastContestSeason come with the suite's Season.
+inline constexpr int kDefaultContestSeason = Season::Default().played;
 
 /// The season a year names, or nothing outside 1978-1992.
 std::optional<int> ContestSeasonOf(std::string_view year_text);

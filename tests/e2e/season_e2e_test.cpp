@@ -61,7 +61,7 @@ TEST(Season, The1985SeasonFromItsOwnFolder) {
   ASSERT_EQ(prepared.exit_status, 0) << prepared.err;
   ASSERT_EQ(Names(work.dir()),
             (std::vector<std::string>{"BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP", "MASTER.S85",
-                                      "SAMPLE.CRL", "SERIALNU.MBR"}));
+                                      "PLAYED.S85", "SAMPLE.CRL", "SERIALNU.MBR"}));
   const std::string master = work.Read("MASTER.S85");
 
   TmuxSession::Options options;

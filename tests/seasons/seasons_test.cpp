@@ -142,7 +142,8 @@ TEST_P(SeasonsTest, TheSuitePlaysTheSeasonOfItsFolder) {
   const fs::path folder = prepared.path() / "season";
   EXPECT_EQ(Names(folder),
             (std::vector<std::string>{"BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP",
-                                      season.PlayerBaseName(), "SAMPLE.CRL", "SERIALNU.MBR"}));
+                                      season.PlayerBaseName(), "PLAYED.S" + yy, "SAMPLE.CRL",
+                                      "SERIALNU.MBR"}));
   for (const std::string& name : Names(folder)) {
     const bool shared = name == "SAMPLE.CRL" || name == "SERIALNU.MBR";
     EXPECT_EQ(ReadFile(folder / name),
@@ -311,7 +312,7 @@ TEST(ZolpSeasonTest, TheFolderOfASeasonAndTheRefusals) {
   EXPECT_FALSE(fs::exists(temp.path() / "new"));
   EXPECT_EQ(Names(home / "1985"),
             (std::vector<std::string>{"BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP", "MASTER.S85",
-                                      "SAMPLE.CRL", "SERIALNU.MBR"}));
+                                      "PLAYED.S85", "SAMPLE.CRL", "SERIALNU.MBR"}));
   EXPECT_EQ(ReadFile(home / "1985" / "KVXDRAFT.HLP"),
             ReadFile(DeliveredFolder(Season{1985}) / "KVXDRAFT.HLP"));
   EXPECT_TRUE(fs::exists(home / "MASTER.S90"));
@@ -319,8 +320,8 @@ TEST(ZolpSeasonTest, TheFolderOfASeasonAndTheRefusals) {
   // The folder of 1985 got the season's other files, and no data base of
   // 1990 beside its own.
   EXPECT_EQ(Names(temp.path() / "of1985"),
-            (std::vector<std::string>{"BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP", "SAMPLE.CRL",
-                                      "SERIALNU.MBR", "master.s85"}));
+            (std::vector<std::string>{"BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP", "PLAYED.S85",
+                                      "SAMPLE.CRL", "SERIALNU.MBR", "master.s85"}));
   EXPECT_EQ(Names(temp.path() / "two"), (std::vector<std::string>{"MASTER.S84", "MASTER.S86"}));
 }
 
