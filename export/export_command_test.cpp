@@ -165,6 +165,24 @@ TEST_F(ExportCommandTest, FailuresAreToldInOneLineWithTheirExitStatus) {
   EXPECT_FALSE(temp_.Has("junk.csv"));
 }
 
+TEST_F(ExportCommandTest, PlayedAddsTheSeasonAsPlayedFromTheDataFolder) {
+  const std::string played = testing_export::PlayerBaseContent();  // the same figures again
+  temp_.Put("pool/PLAYED.S90", played);
+  const PlayedSeason season = ReadPlayedSeason(played);
+  ASSERT_EQ(Run({"--dir", "pool", "--played", "JUNE"}), kExportDone);
+  EXPECT_EQ(out_.str(),
+            ExportDraftCsv(DraftLines(2, 'S', 3, 6), PlayerBaseContent(), &season).text);
+  EXPECT_NE(out_.str().find(",Played match\r\n"), std::string::npos);
+  EXPECT_NE(err_.str().find("zolp-export: 2 picks name players that PLAYED.S90 does not hold; 0 "
+                            "points in the season as played (Played match: none)\n"),
+            std::string::npos)
+      << err_.str();
+
+  EXPECT_EQ(Run({"--dir", "two", "--played", "JUNE.90A"}), kExportFailed);
+  EXPECT_EQ(err_.str(), "zolp-export: the season as played PLAYED.S90 is not in two\n");
+  EXPECT_EQ(out_.str(), "");
+}
+
 TEST_F(ExportCommandTest, TheCommandBesideTheProgramsWritesToItsStandardOutput) {
   const std::string command = "cd '" + temp_.path().string() + "' && '" ZOLP_EXPORT_BINARY "'";
   auto status = [](int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; };
