@@ -143,7 +143,7 @@ std::vector<std::string> TeamNames(FileSystem& files, const Options& options,
     names[2] = kComputerTeamName;
     return names;
   }
-  // NAME.90B -> NAME.FZB
+  // NAME.yyB -> NAME.FZB, NAME.yyA -> NAME.FZA, ...
   const std::size_t point = draft_file.find('.');
   const std::string owner_file = draft_file.substr(0, point) + ".FZ" + draft_file.back();
   if (!files.Exists(owner_file)) return names;
