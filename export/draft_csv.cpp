@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 
-#include "platform/number_text.h"
 #include "gamedata/draft_file.h"
 #include "gamedata/player_base.h"
 #include "gamedata/player_record.h"
+#include "gamedata/position_table.h"
 #include "platform/cp437.h"
+#include "platform/number_text.h"
 #include "platform/text_lines.h"
 
 namespace zolp {
@@ -53,6 +54,40 @@ std::vector<std::string> StatisticsFields(std::string_view record_line) {
   fields.push_back(Text(record.points));
   std::string price = DecimalText(record.bid_price);
   fields.push_back(price[0] == ' ' ? price.substr(1) : price);
+  return fields;
+}
+
+/// The columns of the season as played for a pick.
+std::vector<std::string> PlayedFields(const PlayedSeason& played, const PickLine& pick,
+                                      std::string_view name) {
+  PositionTable positions;
+  SetUpPositionTable(LeagueChoice::kBoth, positions);
+  const int position = positions.PositionOfCode(pick.position_code);
+  const PlayedLine found = FindPlayed(played, pick.entry, name, position);
+  std::vector<std::string> fields(kPlayedCsvColumns.size());
+  fields.back() = found.match == PlayedMatch::kRecord ? "record"
+                  : found.match == PlayedMatch::kName ? "name"
+                                                      : "none";
+  fields[9] = "0";
+  if (found.match == PlayedMatch::kNone) return fields;
+  const std::string& line = played.lines[static_cast<std::size_t>(found.line - 1)];
+  const PlayerRecord record = ParsePlayerRecord(line);
+  fields[9] = Text(record.points);
+  // A player who did not play has no figures at all.
+  if (Columns(line, FieldOf(Field::kCategory1).first, 15).find_first_not_of(' ') ==
+      std::string_view::npos) {
+    return fields;
+  }
+  const auto category = [&record](int k) {
+    return record.category[static_cast<std::size_t>(k - 1)];
+  };
+  if (IsPitcherPosition(position)) {
+    fields[0] = FixedPoint(category(1), 2);
+    for (int k = 2; k <= 4; ++k) fields[static_cast<std::size_t>(k - 1)] = Text(category(k));
+  } else {
+    fields[4] = FixedPoint(category(1), 3);
+    for (int k = 2; k <= 5; ++k) fields[static_cast<std::size_t>(k + 3)] = Text(category(k));
+  }
   return fields;
 }
 
@@ -111,14 +146,19 @@ std::optional<std::string> DraftExportProblem(const std::vector<std::string>& li
   return std::nullopt;
 }
 
-DraftCsv ExportDraftCsv(const std::vector<std::string>& lines, std::string_view player_base) {
+DraftCsv ExportDraftCsv(const std::vector<std::string>& lines, std::string_view player_base,
+                        const PlayedSeason* played) {
   std::vector<std::string_view> records;
   ForEachLine(player_base, [&records](std::string_view line) {
     if (records.size() < static_cast<std::size_t>(kMaxPlayerEntries)) records.push_back(line);
   });
 
   DraftCsv csv;
-  csv.text = CsvRow(std::vector<std::string>(kDraftCsvColumns.begin(), kDraftCsvColumns.end()));
+  std::vector<std::string> columns(kDraftCsvColumns.begin(), kDraftCsvColumns.end());
+  if (played != nullptr) {
+    columns.insert(columns.end(), kPlayedCsvColumns.begin(), kPlayedCsvColumns.end());
+  }
+  csv.text = CsvRow(columns);
   if (lines.empty()) return csv;
   const DraftHeader header = ParseDraftHeader(lines[0]);
   for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -141,6 +181,11 @@ DraftCsv ExportDraftCsv(const std::vector<std::string>& lines, std::string_view 
     } else {
       row.resize(kDraftCsvColumns.size());
       ++csv.without_statistics;
+    }
+    if (played != nullptr) {
+      std::vector<std::string> fields = PlayedFields(*played, pick, name);
+      if (fields.back() == "none") ++csv.not_played;
+      row.insert(row.end(), fields.begin(), fields.end());
     }
     csv.text += CsvRow(row);
     ++csv.picks;

@@ -22,6 +22,23 @@
 // leaves the hitters' columns empty and a hitter the pitchers'. The ERA has
 // two decimals (2.64) and the average three (0.362).
 //
+// With the season as played (gamedata/played_season.h), eleven columns
+// follow, the figures of the season itself; a consumer of the first 17
+// columns reads them as before:
+//
+//   Played ERA, Played strikeouts, Played wins, Played saves
+//   Played average, Played runs, Played hits, Played RBI,
+//   Played stolen bases       the same categories in the season as played
+//   Played points             his fantasy points in it (0 when he did not
+//                             play, or is not found)
+//   Played match              how his line was found: "record" (the line of
+//                             the pick's entry number, holding the pick's
+//                             name), "name" (a line of his name, as for a
+//                             free agent) or "none" (not found)
+//
+// The categories are empty for a player who did not play in the season, or
+// was not found.
+//
 // Fields follow the usual rules of comma-separated text: a field holding a
 // comma, a double quote, CR or LF is put in double quotes, with each quote
 // inside it doubled; rows end with CR LF, as every text file of the suite.
@@ -35,6 +52,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedata/played_season.h"
+
 namespace zolp {
 
 /// The most rounds a draft file plans (16 teams x 60 rounds is the most
@@ -46,6 +65,12 @@ inline constexpr std::array<const char*, 17> kDraftCsvColumns = {
     "Pick", "Round",      "Team",         "Player", "Position", "Real team",
     "ERA",  "Strikeouts", "Wins",         "Saves",  "Average",  "Runs",
     "Hits", "RBI",        "Stolen bases", "Points", "Bid price"};
+
+/// The columns the season as played adds.
+inline constexpr std::array<const char*, 11> kPlayedCsvColumns = {
+    "Played ERA",          "Played strikeouts", "Played wins", "Played saves",
+    "Played average",      "Played runs",       "Played hits", "Played RBI",
+    "Played stolen bases", "Played points",     "Played match"};
 
 /// One field: as it is, or quoted when it holds a comma, a quote, CR or LF.
 std::string CsvField(std::string_view text);
@@ -65,12 +90,15 @@ struct DraftCsv {
   std::string text;            ///< the header row and one row per pick
   int picks = 0;               ///< rows of picks
   int without_statistics = 0;  ///< picks whose player the data base does not hold
+  int not_played = 0;          ///< picks the season as played does not hold
 };
 
 /// The draft file's lines (header first) as CSV, with the statistics of the
 /// data base whose bytes are `player_base` (the season's; lines ended by CR LF
-/// or LF). Meant for lines DraftExportProblem accepts; other lines give rows
-/// all the same, without a round or team where the header has none.
-DraftCsv ExportDraftCsv(const std::vector<std::string>& lines, std::string_view player_base);
+/// or LF), and of the season as played when `played` is given. Meant for
+/// lines DraftExportProblem accepts; other lines give rows all the same,
+/// without a round or team where the header has none.
+DraftCsv ExportDraftCsv(const std::vector<std::string>& lines, std::string_view player_base,
+                        const PlayedSeason* played = nullptr);
 
 }  // namespace zolp

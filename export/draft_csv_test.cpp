@@ -47,6 +47,62 @@ TEST(DraftCsvTest, AFinishedDraftReadsBackRowByRow) {
             "3,2,2,\"Smith, \"\"Lonnie\"\"\",OF,ATL,,,,,0.315,113,152,79,66,222,41");
 }
 
+// The season as played of the fixture's players: Stewart's season, a
+// season without a game for Eckersley, Pena's and Smith's, then two others
+// of the season: one who was not drafted and the free agent Newman.
+std::string PlayedContent() {
+  auto line = [](const std::string& name, int position, int points,
+                 std::array<int, kCategoryCount> category) {
+    PlayerRecord r;
+    r.name = name;
+    r.position = position;
+    r.assigned_position = position;
+    r.points = points;
+    r.category = category;
+    return FormatPlayerRecord(r) + "\r\n";
+  };
+  return line("Stewart, Dave", 1, 567, {256, 166, 22, 0, 0}) +
+         line("Eckersley, Dennis", 2, 0, {}).replace(40, 15, 15, ' ') +
+         line(
+             "Pe\xa4"
+             "a, Tony",
+             3, 402, {263, 62, 129, 56, 8}) +
+         line("Smith, \"Lonnie\"", 8, 371, {305, 72, 146, 42, 10}) +
+         line("Other, Guy", 1, 99, {400, 50, 5, 0, 0}) +
+         line("Newman, Al", 5, 338, {242, 62, 94, 30, 25});
+}
+
+TEST(DraftCsvTest, WithTheSeasonAsPlayedElevenColumnsFollowTheSame) {
+  const PlayedSeason played = ReadPlayedSeason(PlayedContent());
+  const std::vector<std::string> lines = DraftLines(2, 'S', 3, 6);
+  const DraftCsv plain = ExportDraftCsv(lines, PlayerBaseContent());
+  const DraftCsv csv = ExportDraftCsv(lines, PlayerBaseContent(), &played);
+  EXPECT_EQ(csv.not_played, 1);
+  const databank::CsvTable before = databank::ParseCsv(plain.text);
+  const databank::CsvTable table = databank::ParseCsv(csv.text);
+  std::vector<std::string> columns(kDraftCsvColumns.begin(), kDraftCsvColumns.end());
+  columns.insert(columns.end(), kPlayedCsvColumns.begin(), kPlayedCsvColumns.end());
+  EXPECT_EQ(table.columns, columns);
+  const Rows added = {
+      {"2.56", "166", "22", "0", "", "", "", "", "", "567", "record"},
+      // he did not play: no figures, 0 points
+      {"", "", "", "", "", "", "", "", "", "0", "record"},
+      {"", "", "", "", "0.305", "72", "146", "42", "10", "371", "record"},
+      {"", "", "", "", "0.263", "62", "129", "56", "8", "402", "record"},
+      // the free agent past the data base, by his name
+      {"", "", "", "", "0.242", "62", "94", "30", "25", "338", "name"},
+      // the season does not hold him
+      {"", "", "", "", "", "", "", "", "", "0", "none"},
+  };
+  ASSERT_EQ(table.rows.size(), added.size());
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    std::vector<std::string> row = before.rows[i];
+    row.insert(row.end(), added[i].begin(), added[i].end());
+    EXPECT_EQ(table.rows[i], row);
+  }
+}
+
 TEST(DraftCsvTest, RoundsAndTeamsFollowTheOrderOfAnyPartOfADraft) {
   struct Row {
     const char* name;

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include "export/draft_command.h"
 #include "export/draft_csv.h"
 #include "gamedata/draft_file.h"
+#include "gamedata/played_season.h"
 #include "gamedata/player_record.h"
 #include "gamedata/season.h"
 
@@ -18,17 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: zolp-export [--dir DIR] [--season YEAR] [--output FILE] DRAFT";
-/// The header, the picks of 16 teams in 60 rounds, and one more line to
-/// tell that there are too many: a file of any size is read no further.
-constexpr int kMostDraftLines = 1 + kMaxTeams * kMostPlannedRounds + 1;
-/// The draft extensions a draft name without one is tried with, in order:
-/// both leagues, the American, the National.
-std::vector<std::string> DraftExtensions(const Season& season) {
-  return {season.DraftExtension(LeagueChoice::kBoth), season.DraftExtension(LeagueChoice::kAmerican),
-          season.DraftExtension(LeagueChoice::kNational)};
-}
-
+    "usage: zolp-export [--dir DIR] [--season YEAR] [--output FILE] [--played] DRAFT";
 void PrintHelp(std::ostream& out, const Season& season) {
   const std::vector<std::string> ext = DraftExtensions(season);
   out << "zolp-export (ZOLP): writes a draft of the ZOLP fantasy-baseball draft suite as\n"
@@ -54,12 +46,22 @@ void PrintHelp(std::ostream& out, const Season& season) {
          "                     season of the folder's data base MASTER.Syy); a folder\n"
          "                     that holds another season's data base is refused\n"
          "  -o, --output FILE  write the CSV to FILE instead of the standard output\n"
+         "  --played           add the figures of the season as it was played, from\n"
+         "                     "
+      << season.PlayedBaseName()
+      << " in the data folder\n"
          "  --help             show this text and exit\n"
          "  --version          show the version and exit\n"
          "\n"
          "One row per pick, after a header row: Pick, Round, Team, Player, Position, Real\n"
          "team, ERA, Strikeouts, Wins, Saves, Average, Runs, Hits, RBI, Stolen bases,\n"
-         "Points, Bid price. Rows end with CR LF; text is UTF-8.\n"
+         "Points, Bid price. With --played eleven more: Played ERA, Played strikeouts,\n"
+         "Played wins, Played saves, Played average, Played runs, Played hits, Played\n"
+         "RBI, Played stolen bases, Played points, and Played match: how the player was\n"
+         "found in "
+      << season.PlayedBaseName()
+      << " (record, name, or none: then he scores 0). Rows end with\n"
+         "CR LF; text is UTF-8.\n"
          "\n"
          "Exit status: 0 the draft was written; 1 a file could not be read or written, or\n"
          "is not a draft; 2 a wrong command line (or a --season the folder is not of).\n";
@@ -71,65 +73,8 @@ struct Options {
   std::string dir = ".";
   std::optional<std::string> output;
   std::optional<std::string> draft;
+  bool played = false;  ///< --played: the season as played too
 };
-
-/// The file DRAFT stands for in the data folder, or the exit status after
-/// the message that tells why there is none.
-struct DraftChoice {
-  std::string file;
-  int status = kExportDone;
-};
-
-DraftChoice ChooseDraft(FileSystem& files, const Season& season, const std::string& draft,
-                        const std::string& dir, std::ostream& err) {
-  const std::vector<std::string> extensions = DraftExtensions(season);
-  std::vector<std::string> candidates;
-  if (draft.find('.') != std::string::npos) {
-    candidates.push_back(draft);
-  } else {
-    for (const std::string& extension : extensions) candidates.push_back(draft + extension);
-  }
-  std::vector<std::string> found;
-  try {
-    for (const std::string& name : candidates) {
-      if (files.Exists(name)) found.push_back(name);
-    }
-  } catch (const DosError& e) {
-    if (e.number == dos::kBadFileName) {
-      err << "zolp-export: " << draft
-          << " is not a draft name (up to 8 letters or digits, and " << extensions[0] << ", "
-          << extensions[1] << " or " << extensions[2] << "; name its folder with --dir)\n";
-      return {"", kExportBadCommand};
-    }
-    err << "zolp-export: " << e.what() << "\n";
-    if (!e.hint.empty()) err << "zolp-export: " << e.hint << "\n";
-    return {"", kExportFailed};
-  }
-  if (found.empty()) {
-    err << "zolp-export: there is no draft " << candidates[0];
-    for (std::size_t i = 1; i < candidates.size(); ++i) {
-      err << (i + 1 == candidates.size() ? " or " : ", ") << candidates[i];
-    }
-    err << " in " << dir << "\n";
-    return {"", kExportFailed};
-  }
-  if (found.size() > 1) {
-    err << "zolp-export: " << draft << " names " << found.size() << " drafts (" << found[0];
-    for (std::size_t i = 1; i < found.size(); ++i) err << ", " << found[i];
-    err << "); give the one to export with its extension\n";
-    return {"", kExportFailed};
-  }
-  return {found[0], kExportDone};
-}
-
-std::vector<std::string> ReadDraft(FileSystem& files, const std::string& name) {
-  std::vector<std::string> lines;
-  ForEachDraftLine(files, name, [&lines](std::string_view line) {
-    lines.emplace_back(line);
-    return static_cast<int>(lines.size()) < kMostDraftLines;
-  });
-  return lines;
-}
 
 bool SameFile(const fs::path& a, const fs::path& b) {
   std::error_code ec;
@@ -167,10 +112,14 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, Options&
         out << "zolp-export (ZOLP) " << ZOLP_VERSION << "\n";
         return kExportDone;
       }
+      if (arg == "--played") {
+        options.played = true;
+        continue;
+      }
       const std::size_t eq = arg.find('=');
       const std::string option = arg.substr(0, eq);
-      std::string* target = option == "--dir"                        ? &options.dir
-                            : option == "--season"                     ? &options.season_asked.emplace()
+      std::string* target = option == "--dir"      ? &options.dir
+                            : option == "--season" ? &options.season_asked.emplace()
                             : option == "--output" || option == "-o" ? &options.output.emplace()
                                                                      : nullptr;
       if (target == nullptr || (eq != std::string::npos && option == "-o")) {
@@ -258,14 +207,17 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   FileSystem files(dir, env);
   if (std::optional<int> status = ChooseSeason(files, options, err)) return *status;
-  const DraftChoice choice = ChooseDraft(files, options.season, *options.draft, options.dir, err);
+  const DraftChoice choice =
+      ChooseDraft(files, options.season, *options.draft, options.dir, "zolp-export", "export", err);
   if (choice.status != kExportDone) return choice.status;
 
   const std::string base_name = options.season.PlayerBaseName();
   std::vector<std::string> lines;
   std::string player_base;
+  const std::string played_name = options.season.PlayedBaseName();
+  std::optional<PlayedSeason> played;
   try {
-    lines = ReadDraft(files, choice.file);
+    lines = ReadDraftLines(files, choice.file);
     if (std::optional<std::string> problem = DraftExportProblem(lines, choice.file)) {
       err << "zolp-export: " << *problem << "\n";
       return kExportFailed;
@@ -276,17 +228,25 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
       return kExportFailed;
     }
     player_base = files.ReadAll(base_name);
+    if (options.played) {
+      if (!files.Exists(played_name)) {
+        err << "zolp-export: the season as played " << played_name << " is not in " << options.dir
+            << "\n";
+        return kExportFailed;
+      }
+      played = ReadPlayedSeason(files, played_name);
+    }
   } catch (const DosError& e) {
     err << "zolp-export: cannot read " << e.what() << "\n";
     if (!e.hint.empty()) err << "zolp-export: " << e.hint << "\n";
     return kExportFailed;
   }
 
-  const DraftCsv csv = ExportDraftCsv(lines, player_base);
+  const DraftCsv csv = ExportDraftCsv(lines, player_base, played ? &*played : nullptr);
   if (options.output) {
     const fs::path path = current / *options.output;
-    if (SameFile(path, files.Resolve(choice.file)) ||
-        SameFile(path, files.Resolve(base_name))) {
+    if (SameFile(path, files.Resolve(choice.file)) || SameFile(path, files.Resolve(base_name)) ||
+        (played && SameFile(path, files.Resolve(played_name)))) {
       err << "zolp-export: " << *options.output << " is the draft or the data base itself; name "
           << "another file for the CSV\n";
       return kExportBadCommand;
@@ -303,6 +263,11 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "zolp-export: " << csv.without_statistics
         << (csv.without_statistics == 1 ? " pick names a player" : " picks name players")
         << " that " << base_name << " does not hold; the statistics are left empty\n";
+  }
+  if (csv.not_played > 0) {
+    err << "zolp-export: " << csv.not_played
+        << (csv.not_played == 1 ? " pick names a player" : " picks name players") << " that "
+        << played_name << " does not hold; 0 points in the season as played (Played match: none)\n";
   }
   return kExportDone;
 }

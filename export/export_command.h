@@ -1,7 +1,7 @@
 // The command zolp-export: a draft file of the data folder written as CSV
 // (export/draft_csv.h), for a spreadsheet.
 //
-//   zolp-export [--dir DIR] [--output FILE] DRAFT
+//   zolp-export [--dir DIR] [--output FILE] [--played] DRAFT
 //
 // DRAFT is a draft's name, with its draft extension (season.h) or without
 // it (JUNE: whichever of the season's three drafts of that name exists, when
@@ -10,7 +10,8 @@
 // current folder. The CSV goes
 // to FILE (a path counted from the current folder, replaced when it exists)
 // or to the standard output; nothing is written unless the whole draft was
-// read.
+// read. With --played the figures of the season as played (PLAYED.Syy in
+// DIR) follow each pick's columns.
 #pragma once
 
 #include <filesystem>
@@ -18,13 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "export/draft_command.h"
 #include "platform/files.h"
 
 namespace zolp {
 
-inline constexpr int kExportDone = 0;
-inline constexpr int kExportFailed = 1;      ///< a file could not be read, used or written
-inline constexpr int kExportBadCommand = 2;  ///< a wrong command line
+inline constexpr int kExportDone = kCommandDone;
+inline constexpr int kExportFailed = kCommandFailed;
+inline constexpr int kExportBadCommand = kCommandBadCommand;
 
 /// Runs the command with its arguments (those after the program's name),
 /// `current` standing for the current folder. The CSV goes to `out` unless

@@ -165,6 +165,24 @@ TEST_F(ExportCommandTest, FailuresAreToldInOneLineWithTheirExitStatus) {
   EXPECT_FALSE(temp_.Has("junk.csv"));
 }
 
+TEST_F(ExportCommandTest, PlayedAddsTheSeasonAsPlayedFromTheDataFolder) {
+  const std::string played = testing_export::PlayerBaseContent();  // the same figures again
+  temp_.Put("pool/PLAYED.S90", played);
+  const PlayedSeason season = ReadPlayedSeason(played);
+  ASSERT_EQ(Run({"--dir", "pool", "--played", "JUNE"}), kExportDone);
+  EXPECT_EQ(out_.str(),
+            ExportDraftCsv(DraftLines(2, 'S', 3, 6), PlayerBaseContent(), &season).text);
+  EXPECT_NE(out_.str().find(",Played match\r\n"), std::string::npos);
+  EXPECT_NE(err_.str().find("zolp-export: 2 picks name players that PLAYED.S90 does not hold; 0 "
+                            "points in the season as played (Played match: none)\n"),
+            std::string::npos)
+      << err_.str();
+
+  EXPECT_EQ(Run({"--dir", "two", "--played", "JUNE.90A"}), kExportFailed);
+  EXPECT_EQ(err_.str(), "zolp-export: the season as played PLAYED.S90 is not in two\n");
+  EXPECT_EQ(out_.str(), "");
+}
+
 // A folder of another season is read as the programs read it: its data
 // base MASTER.Syy names the season, and with it the drafts' extensions;
 // --season says which season the folder must be of.
@@ -182,30 +200,47 @@ TEST_F(ExportCommandTest, TheSeasonIsThatOfTheFoldersDataBase) {
     int status;
     std::string message;  ///< the first line of err
   } rows[] = {
-      {"the folder's own season", {"--dir", "s85", "JUNE"}, kExportDone,
+      {"the folder's own season",
+       {"--dir", "s85", "JUNE"},
+       kExportDone,
        "zolp-export: 2 picks name players that MASTER.S85 does not hold; the statistics are left "
        "empty\n"},
-      {"the same season asked", {"--season", "1985", "--dir", "s85", "june.85b"}, kExportDone,
+      {"the same season asked",
+       {"--season", "1985", "--dir", "s85", "june.85b"},
+       kExportDone,
        "zolp-export: 2 picks name players that MASTER.S85 does not hold; the statistics are left "
        "empty\n"},
-      {"another season's draft name", {"--dir", "s85", "JULY"}, kExportFailed,
+      {"another season's draft name",
+       {"--dir", "s85", "JULY"},
+       kExportFailed,
        "zolp-export: there is no draft JULY.85B, JULY.85A or JULY.85N in s85\n"},
-      {"a folder of 1985 asked for 1990", {"--season=1990", "--dir", "s85", "JUNE"},
+      {"a folder of 1985 asked for 1990",
+       {"--season=1990", "--dir", "s85", "JUNE"},
        kExportBadCommand,
        "zolp-export: s85 holds MASTER.S85, the data base of the 1985 season, not of 1990\n"},
-      {"a folder of 1990 asked for 1985", {"--season", "1985", "--dir", "pool", "JUNE"},
+      {"a folder of 1990 asked for 1985",
+       {"--season", "1985", "--dir", "pool", "JUNE"},
        kExportBadCommand,
        "zolp-export: pool holds MASTER.S90, the data base of the 1990 season, not of 1985\n"},
-      {"a folder without a data base", {"--season", "1985", "--dir", "empty", "JUNE.85B"},
-       kExportFailed, "zolp-export: there is no draft JUNE.85B in empty\n"},
-      {"a season before the first", {"--season", "1977", "--dir", "s85", "JUNE"},
+      {"a folder without a data base",
+       {"--season", "1985", "--dir", "empty", "JUNE.85B"},
+       kExportFailed,
+       "zolp-export: there is no draft JUNE.85B in empty\n"},
+      {"a season before the first",
+       {"--season", "1977", "--dir", "s85", "JUNE"},
        kExportBadCommand,
        "zolp-export: --season takes a contest season from 1978 to 1992, not 1977\n"},
-      {"a season after the last", {"--season", "1993", "JUNE"}, kExportBadCommand,
+      {"a season after the last",
+       {"--season", "1993", "JUNE"},
+       kExportBadCommand,
        "zolp-export: --season takes a contest season from 1978 to 1992, not 1993\n"},
-      {"two digits", {"--season", "85", "JUNE"}, kExportBadCommand,
+      {"two digits",
+       {"--season", "85", "JUNE"},
+       kExportBadCommand,
        "zolp-export: --season takes a contest season from 1978 to 1992, not 85\n"},
-      {"no number", {"--season", "1985x", "JUNE"}, kExportBadCommand,
+      {"no number",
+       {"--season", "1985x", "JUNE"},
+       kExportBadCommand,
        "zolp-export: --season takes a contest season from 1978 to 1992, not 1985x\n"},
   };
   for (const Row& row : rows) {

@@ -10,6 +10,7 @@ namespace zolp {
 namespace {
 
 constexpr std::string_view kPlayerBaseStem = "MASTER.S";
+constexpr std::string_view kPlayedBaseStem = "PLAYED.S";
 /// Two digits name a season of 1950-2049.
 constexpr int kFirstOfTheWindow = 1950;
 
@@ -55,6 +56,10 @@ std::string Season::StatisticsYearText() const {
 
 std::string Season::PlayerBaseName() const {
   return std::string(kPlayerBaseStem) + Digits();
+}
+
+std::string Season::PlayedBaseName() const {
+  return std::string(kPlayedBaseStem) + Digits();
 }
 
 std::string Season::DraftExtension(LeagueChoice choice) const {

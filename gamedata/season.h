@@ -5,6 +5,7 @@
 //   season played            1990
 //   statistics year          1989 (the "last year" of the reviews)
 //   player data base         MASTER.S90
+//   the season as played     PLAYED.S90 (the 1990 figures of the same players)
 //   draft extensions         .90B both leagues, .90A American, .90N National
 //   backup of a draft        .B90, .A90, .N90: the league letter before the
 //                            two digits (JUNE.90B -> JUNE.B90)
@@ -64,6 +65,9 @@ struct Season {
 
   /// The player data base of the season: "MASTER.S90".
   std::string PlayerBaseName() const;
+  /// The season as it was played, the figures of the season itself beside
+  /// its data base: "PLAYED.S90".
+  std::string PlayedBaseName() const;
   /// The draft extension of a league choice: ".90B", ".90A" or ".90N".
   std::string DraftExtension(LeagueChoice choice) const;
   /// The league choice of a draft extension of this season (".90A" ->

@@ -19,6 +19,7 @@ TEST(SeasonTest, TheDefaultSeasonNamesEveryFileAndYearAsTheSuiteAlwaysHas) {
   EXPECT_EQ(season.PlayedText(), "1990");
   EXPECT_EQ(season.StatisticsYearText(), "1989");
   EXPECT_EQ(season.PlayerBaseName(), "MASTER.S90");
+  EXPECT_EQ(season.PlayedBaseName(), "PLAYED.S90");
   EXPECT_EQ(season.DraftExtension(LeagueChoice::kBoth), ".90B");
   EXPECT_EQ(season.DraftExtension(LeagueChoice::kAmerican), ".90A");
   EXPECT_EQ(season.DraftExtension(LeagueChoice::kNational), ".90N");
@@ -40,6 +41,7 @@ TEST(SeasonTest, AnotherSeasonNamesItsOwnFiles) {
     SCOPED_TRACE(row.name);
     const Season season{row.played};
     EXPECT_EQ(season.PlayerBaseName(), row.base);
+    EXPECT_EQ(season.PlayedBaseName(), "PLAYED" + std::string(row.base).substr(6));
     EXPECT_EQ(season.DraftExtension(LeagueChoice::kBoth), row.both);
     EXPECT_EQ(season.BackupExtension('N'), row.backup);
     EXPECT_EQ(season.StatisticsYearText(), row.last_year);
@@ -101,7 +103,7 @@ TEST(SeasonTest, NoOtherSourceOfTheProgramsSpellsASeasonsText) {
   const fs::path root(ZOLP_SOURCE_DIR);
   const std::regex literal(R"(MASTER\.S90|\.90[ABN]|1989|1990)");
   const std::vector<std::string> folders = {"homebase", "pickshop", "poolfix", "tallyman", "browser",
-                                            "common",   "gamedata", "export",  "platform"};
+                                            "common",   "gamedata", "export",  "score",   "platform"};
   // Tests, their fixtures and the fuzz targets are no part of the programs.
   auto is_test = [](const std::string& name) {
     return name.find("_test.") != std::string::npos || name.find("fixture") != std::string::npos ||

@@ -33,7 +33,7 @@ constexpr int kBidKey = 0;
 class PositionReport {
  public:
   PositionReport(Tallyman& tm, ReportPages& pages, int key_item)
-      : tm_(tm), tally_(*tm.tally), pages_(pages), key_item_(key_item) {}
+      : tm_(tm), tally_(tm.Figures()), pages_(pages), key_item_(key_item) {}
 
   /// Writes the report. Returns false when it ended early: Escape at a
   /// screen pause, or the printer gave up.

@@ -3,6 +3,7 @@
 namespace zolp {
 
 PageHeading HeadingFor(const Tallyman& tm, std::string title, bool numbered) {
+  if (tm.as_played) title += " - " + tm.season.PlayedText() + " as played";
   return PageHeading{tm.league_title, tm.commissioner_line, std::move(title), numbered};
 }
 

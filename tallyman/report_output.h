@@ -10,7 +10,9 @@
 
 namespace zolp {
 
-/// The heading of every page of a report with this title.
+/// The heading of every page of a report with this title; a report of the
+/// season as played says so after it (" - ", the season and " as played"). A report of
+/// last season's figures keeps the title as it always was.
 PageHeading HeadingFor(const Tallyman& tm, std::string title, bool numbered);
 
 /// While it lives, Escape pressed while the printer is slow to take the

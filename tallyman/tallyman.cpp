@@ -4,6 +4,7 @@
 #include "tallyman/tallyman.h"
 
 #include <memory>
+#include <optional>
 
 #include "common/error_handler.h"
 #include "common/field.h"
@@ -11,9 +12,9 @@
 #include "common/menu.h"
 #include "common/messages.h"
 #include "common/start_up.h"
-#include "platform/number_text.h"
 #include "gamedata/player_record.h"
 #include "gamedata/setup_record.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {
@@ -197,6 +198,21 @@ class ProgressCounters {
   double last_shown_ = 0;
 };
 
+// Record n of the data base, scored by the season as played when it is
+// drafted.
+void ScorePlayed(Tallyman& tm, const PlayedSeason& played, int n, const PlayerRecord& record) {
+  Tally& tally = *tm.played_tally;
+  const bool drafted = n <= kMaxRecordNumber && tally.owner[static_cast<std::size_t>(n)] >= 1 &&
+                       tally.owner[static_cast<std::size_t>(n)] <= tally.teams;
+  if (!drafted) {
+    ScoreRecord(tally, n, record);
+    return;
+  }
+  const PlayedLine found = FindPlayed(played, n, record.name, record.position);
+  if (found.match == PlayedMatch::kNone) ++tm.played_unmatched;
+  ScoreRecord(tally, n, AsPlayed(record, played, found));
+}
+
 // The pass over the player data base and the team scores. Returns false
 // when the data base is missing.
 bool LoadPlayers(Tallyman& tm) {
@@ -215,11 +231,20 @@ bool LoadPlayers(Tallyman& tm) {
   s.Print("Reading the" + NumberText(static_cast<long>(count)) + " player data base: ");
   Tally& tally = *tm.tally;
   StartTally(tally, tm.draft.ReportedTeams(), tm.draft.owner);
+  // The season as played, when it is there, is scored in the same pass.
+  std::optional<PlayedSeason> played;
+  if (const std::string name = tm.season.PlayedBaseName(); ProbeFile(ui, name, /*quiet=*/true)) {
+    played = ReadPlayedSeason(ui.m.files, name);
+    tm.played_tally = std::make_unique<Tally>();
+    StartTally(*tm.played_tally, tm.draft.ReportedTeams(), tm.draft.owner);
+  }
   LineReader lines = ui.m.files.OpenLines(base_name);
   ProgressCounters progress(ui.m);
   int n = 0;
   for (std::string line; lines.Next(line);) {
-    ScoreRecord(tally, ++n, ParsePlayerRecord(line));
+    const PlayerRecord record = ParsePlayerRecord(line);
+    ScoreRecord(tally, ++n, record);
+    if (played) ScorePlayed(tm, *played, n, record);
     if (n % 10 == 0) {
       s.Print(NumberText(n) + " ");
       progress.Changed();
@@ -227,6 +252,10 @@ bool LoadPlayers(Tallyman& tm) {
   }
   progress.Finished();
   TotalTeamScores(tally);
+  if (tm.played_tally) {
+    TotalTeamScores(*tm.played_tally);
+    if (!tm.against_computer) RecountTeamScores(*tm.played_tally);
+  }
   if (tm.against_computer) {
     tm.team_name[1] = tm.user_team_name;
     tm.team_name[2] = kComputerTeamName;
@@ -313,6 +342,11 @@ std::vector<std::string> LeftOutNotes(const Tallyman& tm) {
   if (tally.past_team_limit > 0) {
     notes.push_back(Count(tally.past_team_limit, "player", "players") +
                     " past a team's 60th at a position left out of its roster");
+  }
+  if (tm.played_unmatched > 0) {
+    notes.push_back(Count(tm.played_unmatched, "drafted player", "drafted players") + " not in " +
+                    tm.season.PlayedBaseName() + ": 0 points in the " + tm.season.PlayedText() +
+                    " season as played");
   }
   if (tm.owner_lines_unused > 0) {
     notes.push_back("The owner names after the 16th line of " + tm.draft_name + ".FZ" +

@@ -6,12 +6,17 @@
 //
 // Besides the setup file, the team file, the draft and the data base it
 // reads the owner-name file NAME.FZA / NAME.FZN / NAME.FZB of a draft of the
-// American League, the National or both, when there is one: a plain text file the user prepares, line
-// n holding the name of fantasy team n. Only a line's first 14 characters
-// are used, and only the first 16 lines (the reports show 16 teams at most); a team
-// without a line keeps its name "Owner n". In a draft of the user against
-// the computer the teams are the user's team and "Quimboes", whatever the
-// file says.
+// American League, the National or both, when there is one: a plain text file the user prepares,
+// line n holding the name of fantasy team n. Only a line's first 14 characters are used, and only
+// the first 16 lines (the reports show 16 teams at most); a team without a line keeps its name
+// "Owner n". In a draft of the user against the computer the teams are the user's team and
+// "Quimboes", whatever the file says.
+//
+// When the folder also holds the season as played (PLAYED.Syy,
+// gamedata/played_season.h), the draft is scored a second time by the
+// figures of the season itself, and a fourth item of the report menu
+// switches the reports between the two; the reports of the season as played
+// say so in their titles. Without that file nothing of this is shown.
 #pragma once
 
 #include <array>
@@ -21,6 +26,7 @@
 
 #include "common/output.h"
 #include "common/ui.h"
+#include "gamedata/played_season.h"
 #include "gamedata/position_table.h"
 #include "gamedata/setup_record.h"
 #include "gamedata/team_file.h"
@@ -58,6 +64,14 @@ struct Tallyman {
   int picks_left_out = 0;  ///< picks of players outside the data base
 
   std::unique_ptr<Tally> tally = std::make_unique<Tally>();
+  /// The same draft scored by the season as played; null when the folder
+  /// does not hold it.
+  std::unique_ptr<Tally> played_tally;
+  int played_unmatched = 0;  ///< drafted players the season as played does not hold
+  bool as_played = false;    ///< the reports use the season as played
+
+  /// The figures the reports use.
+  const Tally& Figures() const { return as_played && played_tally ? *played_tally : *tally; }
 };
 
 /// Runs TALLYMAN and returns the hand-over back to HOMEBASE.

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "common/line_template.h"
 #include "gamedata/draft_file.h"
 #include "gamedata/gamedata_fixture.h"
 #include "gamedata/player_record.h"
@@ -1284,6 +1285,159 @@ TEST_F(TallymanTest, AFileFailureEndsInTheGeneralErrorHandlerAndNeverLeavesHalfA
         EXPECT_EQ(run.dir.Get("MASTER.S90"), master);
       });
   EXPECT_GE(notices, 5);
+}
+
+
+// --- The season as played ------------------------------------------------------
+
+/// kPairs as they played the season: other points (the user's 2700 in all,
+/// the computer's 3100) and, for the first starter, other figures.
+std::vector<Player> PlayedPairs() {
+  std::vector<Player> players = kPairs;
+  const int points[] = {500, 100, 400, 600, 300, 400, 300, 400,
+                        300, 400, 300, 400, 300, 400, 300, 400};
+  for (std::size_t i = 0; i < players.size(); ++i) players[i].points = points[i];
+  players[0].categories = {310, 150, 20, 0, 0};
+  return players;
+}
+
+const std::string kPlayedTeamTitle =
+    std::string(10, ' ') + "Player Scores by Fantasy Team by Position - 1990 as played";
+
+TEST_F(TallymanTest, TheSeasonAsPlayedIsAFourthItemOfTheReportMenuThatSwitchesTheFigures) {
+  t.dir.Put("PLAYED.S90", Master(PlayedPairs()));
+  BothLeaguesAndDraft();  // keys 0-7
+  t.term.Press({kDown, kDown, kDown, kSpace});  // keys 8-11: the fourth item
+  t.term.Press(kSpace);                         // key 12: and back
+  t.term.Press(kSpace);                         // key 13: and on again
+  t.term.Press({key::Ext(key::kUp), key::Ext(key::kUp), key::Ext(key::kUp)});
+  t.term.Press(kSpace);  // the team scores
+  t.term.Type("n");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+
+  const std::string menu_top =
+      "                 ╔══════════════════════════════════════════╗\n"
+      "                 ║►Scores of Players by Fantasy Team        ║\n"
+      "                 ║ Rank Players by Position by Stat Category║\n"
+      "                 ║ Generate Bid Price List Rankings         ║\n";
+  EXPECT_EQ(testing::RowsOf(t.term.ScreenAtKey(8), 1, 7),
+            menu_top +
+                "                 ║ Figures: 1989 - switch to 1990 as played ║\n"
+                "                 ╚══════════════════════════════════════════╝\n"
+                "\n");
+  // The menu comes back with the pointer on the item and its text switched.
+  EXPECT_EQ(testing::RowsOf(t.term.ScreenAtKey(12), 2, 6),
+            "                 ║ Scores of Players by Fantasy Team        ║\n"
+            "                 ║ Rank Players by Position by Stat Category║\n"
+            "                 ║ Generate Bid Price List Rankings         ║\n"
+            "                 ║►Figures: 1990 as played - switch to 1989 ║\n"
+            "                 ╚══════════════════════════════════════════╝\n");
+  EXPECT_EQ(testing::RowOf(t.term.ScreenAtKey(13), 5),
+            "                 ║►Figures: 1989 - switch to 1990 as played ║");
+
+  auto row = [](const char* code, const char* a, const char* ap, const char* b, const char* bp) {
+    return Cols({L(1, code), L(4, a), R(32, ap), L(42, b), R(70, bp)});
+  };
+  EXPECT_EQ(t.dir.Get("TEAMS.TXT"),
+            File({"", kBothLeagues, kCommissioner, kPlayedTeamTitle, "",
+                  Cols({L(4, "Tigers and"), L(42, "Quimboes")}), kSeparator,
+                  row("SP", "Ace, Able", "500", "Zero, Era", "100"),
+                  row("RP", "Closer, Sam", "400", "Wild, Walt", "600"),
+                  row("C", "Catcher, Cal", "300", "Backstop, Bo", "400"),
+                  row("1B", "First, Fred", "300", "Base, Barry", "400"),
+                  row("2B", "Second, Sid", "300", "Keystone, Kim", "400"),
+                  row("3B", "Third, Ted", "300", "Hot, Corner", "400"),
+                  row("SS", "Short, Stu", "300", "Glove, Gus", "400"),
+                  row("OF", "Outfield, Olly", "300", "Long Name Outfielder", "400"), kSeparator,
+                  Cols({L(1, "TOTAL SCORE"), R(32, "2700"), R(70, "3100")}), kSeparator, "",
+                  "The 1990 season as played: Tigers and 2700 points, Quimboes 3100 points",
+                  "Quimboes won by 400 points"}));
+}
+
+TEST_F(TallymanTest, WithoutTheSeasonAsPlayedTheMenuHasItsThreeItems) {
+  BothLeaguesAndDraft();
+  t.term.Press(kEsc);
+  Run();
+  EXPECT_EQ(testing::RowsOf(t.term.ScreenAtKey(8), 4, 6),
+            "                 ║ Generate Bid Price List Rankings         ║\n"
+            "                 ╚══════════════════════════════════════════╝\n"
+            "\n");
+}
+
+TEST_F(TallymanTest, TheRankingAndTheBidListOfTheSeasonAsPlayedSaySoInTheirTitles) {
+  t.dir.Put("PLAYED.S90", Master(PlayedPairs()));
+  BothLeaguesAndDraft();
+  t.term.Press({kDown, kDown, kDown, kSpace});
+  t.term.Press({key::Ext(key::kUp), key::Ext(key::kUp)});
+  t.term.Press(kSpace);
+  t.term.Press(kSpace);  // total points
+  ToFile("RANK.TXT");
+  t.term.Type("x");
+  Item(3);
+  ToFile("BIDS.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  const std::vector<std::string> rank = [&] {
+    std::vector<std::string> lines;
+    std::istringstream in(t.dir.Get("RANK.TXT"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));
+    return lines;
+  }();
+  ASSERT_GE(rank.size(), 9u);
+  EXPECT_EQ(rank[4], std::string(1, ' ') +
+                         "RANKING by POSITION based on Total Points for each position - 1990 as "
+                         "played");
+  // The starters ranked by the season: Ace with his figures of it.
+  EXPECT_EQ(rank[8], FormatLine("###   \\              \\ \\            \\   ##.##   ####   ####   "
+                                "####   #####",
+                                {1, "Ace, Able", "Tigers and", 3.10, 150, 20, 0, 500}));
+  EXPECT_NE(t.dir.Get("BIDS.TXT").find(
+                "RANKING by POSITION based on Generate Bid Price List Rankings - 1990 as played\r\n"),
+            std::string::npos);
+}
+
+TEST_F(TallymanTest, AFreeAgentIsFoundByNameOrScoresNothingWithANote) {
+  // Two free agents appended to the data base as PICKSHOP writes them: the
+  // season as played holds the first after its own players, not the second.
+  t.dir.Put("MASTER.S90", Master(kPairs) + "       62 Newman, Al          5 5235" +
+                              std::string(44, ' ') + "\r\n" + "       62 Gedman, Rich        3 2235" +
+                              std::string(44, ' ') + "\r\n");
+  std::vector<Player> played = PlayedPairs();
+  played.push_back({"Newman, Al", 5, {242, 62, 94, 30, 25}, 338, 0, 0});
+  t.dir.Put("PLAYED.S90", Master(played));
+  // The user's second baseman and catcher are the free agents.
+  t.dir.Put("JUNE.90B", Draft(kContestHeader, {1, 2, 3, 4, 18, 6, 7, 8, 17, 10, 11, 12, 13, 14,
+                                               15, 16}));
+  BothLeaguesAndDraft();
+  t.term.Type("x");  // after the note
+  t.term.Press({kDown, kDown, kDown, kSpace});
+  t.term.Press({key::Ext(key::kUp), key::Ext(key::kUp), key::Ext(key::kUp)});
+  t.term.Press(kSpace);
+  t.term.Type("n");
+  ToFile("TEAMS.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  EXPECT_TRUE(t.term.Seen(
+      18, "1 drafted player not in PLAYED.S90: 0 points in the 1990 season as played"));
+  const std::string report = t.dir.Get("TEAMS.TXT");
+  EXPECT_NE(report.find(Cols({L(1, "C"), L(4, "Gedman, Rich"), R(32, "0"), L(42, "Backstop, Bo"),
+                              R(70, "400")}) +
+                        "\r\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find(Cols({L(1, "2B"), L(4, "Newman, Al"), R(32, "338"), L(42, "Keystone, Kim"),
+                              R(70, "400")}) +
+                        "\r\n"),
+            std::string::npos)
+      << report;
+  // 2700 - 300 (Catcher) - 300 (Second) + 0 + 338.
+  EXPECT_NE(report.find(Cols({L(1, "TOTAL SCORE"), R(32, "2438"), R(70, "3100")})),
+            std::string::npos);
 }
 
 }  // namespace

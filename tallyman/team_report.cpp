@@ -2,9 +2,12 @@
 // position by position in data-base order, with a subtotal per position
 // when asked and each team's total score. The teams are arranged in bands
 // and blocks (team_layout.h). When no team has scored yet (a grand total of
-// 0) the rosters are listed without any figures.
+// 0) the rosters are listed without any figures. By the season as played,
+// a draft of the user against the computer ends with the result: the two
+// teams' points and who won by how much.
 #include "common/line_template.h"
 #include "common/messages.h"
+#include "platform/number_text.h"
 #include "tallyman/report_output.h"
 #include "tallyman/team_layout.h"
 
@@ -23,7 +26,7 @@ class TeamReport {
  public:
   TeamReport(Tallyman& tm, ReportPages& pages, bool subtotals)
       : tm_(tm),
-        tally_(*tm.tally),
+        tally_(tm.Figures()),
         pages_(pages),
         subtotals_(subtotals),
         figures_(GrandTotal(tally_) != 0),
@@ -37,6 +40,7 @@ class TeamReport {
   bool Counted(const std::string& line);
   void FormFeedAndHeader();
   bool Band(const std::vector<BandTeam>& teams);
+  bool Result();
   std::string TeamNames(const std::vector<BandTeam>& teams) const;
   std::string PlayerRow(const std::vector<BandTeam>& teams, int position, int g) const;
   std::string FigureRow(const std::vector<BandTeam>& teams, std::string_view label,
@@ -123,6 +127,24 @@ bool TeamReport::Band(const std::vector<BandTeam>& teams) {
   return !pages_.Abandoned();
 }
 
+// "The YYYY season as played: Tigers 5123 points, Quimboes 4890 points",
+// then who won by how much.
+bool TeamReport::Result() {
+  if (!tm_.as_played || !tm_.against_computer || !figures_ || tally_.teams != 2) return true;
+  const std::string& mine = tm_.team_name[1];
+  const std::string& theirs = tm_.team_name[2];
+  const long a = tally_.score[1];
+  const long b = tally_.score[2];
+  auto points = [](long n) { return NumberText(n) + (n == 1 || n == -1 ? " point" : " points"); };
+  const std::string outcome =
+      a == b ? "The two teams tied"
+             : (a > b ? mine : theirs) + " won by" + points(a > b ? a - b : b - a);
+  return Counted("") &&
+         Counted("The " + tm_.season.PlayedText() + " season as played: " + mine + points(a) +
+                 ", " + theirs + points(b)) &&
+         Counted(outcome);
+}
+
 bool TeamReport::Write() {
   const int n = tally_.teams;
   const bool printer = pages_.channel().target().kind == OutputKind::kPrinter;
@@ -140,6 +162,7 @@ bool TeamReport::Write() {
       last_team = TeamInColumn(layout_, b, c, layout_.per_band);
       if (last_team >= n) {
         last_band = true;
+        if (!Result()) return false;
         break;
       }
       if (!pages_.on_screen() && pages_.line_counter > 35) FormFeedAndHeader();

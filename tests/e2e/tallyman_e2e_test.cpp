@@ -195,6 +195,93 @@ TEST(Tallyman, ReportsOfAFinishedDraftFromHomebase) {
   EXPECT_TRUE(bids.ends_with("\f\r\n"));
 }
 
+// The season as played: the fourth item of the report menu switches the
+// figures, and the team scores then sum each team's points of PLAYED.S90
+// (line n for record n) and end with the result of the two teams.
+TEST(Tallyman, TheSeasonAsPlayedFromTheReportMenu) {
+  WorkDir work;
+  const std::vector<std::string> master = Lines(ReadBytes(work.Find("MASTER.S90")));
+  const std::vector<std::string> played = Lines(ReadBytes(work.Find("PLAYED.S90")));
+  ASSERT_GT(played.size(), master.size()) << "data/PLAYED.S90 is not delivered";
+  std::array<long, 3> last{};
+  const std::string draft = FinishedDraft(master, last);
+  std::array<long, 3> points{};
+  {
+    int pick = 0;
+    for (const std::string& line : Lines(draft)) {
+      if (pick++ == 0) continue;
+      const std::size_t record = std::stoul(line.substr(0, 5));
+      points[pick % 2 == 0 ? 1 : 2] += std::stol(played.at(record - 1).substr(36, 3));
+    }
+    std::ofstream(work.dir() / "JUNE.90B", std::ios::binary) << draft;
+    std::ofstream setup(work.dir() / "MYPOOL.CRL", std::ios::binary);
+    for (const char* line :
+         {"BASEBALL", "Luggage", "Pat Example", "", "", "", "", "", "", "", "", "", "", ""}) {
+      setup << line << "\r\n";
+    }
+  }
+  ASSERT_NE(points[1], last[1]);
+  TmuxSession::Options options;
+  options.command = {kHomebase, "MYPOOL.CRL"};
+  options.work = &work;
+  TmuxSession session(options);
+
+  session.WaitForRow(20, Centred("Current setup filename is: MYPOOL"));
+  for (int i = 0; i < 4; ++i) session.Press("Down");
+  session.WaitForText("►GENERATE reports");
+  session.Press("Space");
+  session.WaitForRow(5, TrimRight(Centred("Available Leagues  ")));
+  session.Press("Down");
+  session.Press("Down");
+  session.WaitForText("►Both Leagues");
+  session.Press("Space");
+  session.WaitForRow(24,
+                     Centred("Enter a filename for this particular draft of 8 characters or less"));
+  session.Type("JUNE");
+  session.Press("Enter");
+  const std::string box = std::string(17, ' ') + "║";
+  session.WaitForRow(5, box + " Figures: 1989 - switch to 1990 as played ║");
+  for (int i = 0; i < 3; ++i) session.Press("Down");
+  session.WaitForRow(5, box + "►Figures: 1989 - switch to 1990 as played ║");
+  session.Press("Space");
+  session.WaitForRow(5, box + "►Figures: 1990 as played - switch to 1989 ║");
+  for (int i = 0; i < 3; ++i) session.Press("Up");
+  session.WaitForRow(2, box + "►Scores of Players by Fantasy Team        ║");
+  session.Press("Space");
+  session.Type("n");
+  session.WaitForText("Direct output to Screen, Printer, or File (S/P/F)");
+  session.Type("f");
+  session.WaitForText("Enter the name of the file for output");
+  session.Type("TEAMS.TXT");
+  session.Press("Enter");
+  session.WaitForRow(24, kReportComplete);
+  session.Type("x");
+  Capture screen = session.WaitForRow(24, kMenuPrompt);
+  // The figures stay as chosen until they are switched back.
+  EXPECT_EQ(screen.Row(5), box + " Figures: 1990 as played - switch to 1989 ║") << screen.Show();
+  session.PressEscape();
+  session.WaitForText("DRAFTING MENU");
+
+  const std::vector<std::string> report = Lines(ReadBytes(work.Find("TEAMS.TXT")));
+  ASSERT_GE(report.size(), 8u);
+  EXPECT_EQ(report[3],
+            TrimRight(Centred("Player Scores by Fantasy Team by Position - 1990 as played")));
+  long user = -1, computer = -1;
+  for (const std::string& line : report) {
+    if (line.starts_with("TOTAL SCORE")) std::istringstream(line.substr(11)) >> user >> computer;
+  }
+  EXPECT_EQ(user, points[1]);
+  EXPECT_EQ(computer, points[2]);
+  const long margin = points[1] > points[2] ? points[1] - points[2] : points[2] - points[1];
+  EXPECT_EQ(report[report.size() - 2], "The 1990 season as played: Luggage " +
+                                           std::to_string(points[1]) + " points, Quimboes " +
+                                           std::to_string(points[2]) + " points");
+  EXPECT_EQ(report.back(), points[1] == points[2]
+                               ? std::string("The two teams tied")
+                               : std::string(points[1] > points[2] ? "Luggage" : "Quimboes") +
+                                     " won by " + std::to_string(margin) + " points");
+}
+
 TEST(Tallyman, HelpAndVersion) {
   WorkDir work;
   const std::string tallyman = (fs::path(kHomebase).parent_path() / "tallyman").string();
