@@ -137,7 +137,8 @@ MenuResult PointerSelect(Ui& ui, PointerList& list) {
 
   for (;;) {
     const int before = state.item;
-    const PointerStep step = StepPointer(list.items, list.single_selection, state, ui.m.GetKey(), list.end_keys);
+    const PointerStep step =
+        StepPointer(list.items, list.single_selection, state, ui.m.GetKey(), list.end_keys);
     if (state.item != before) {
       PutPointer(ui, list.box, before, false);
       PutPointer(ui, list.box, state.item, true);

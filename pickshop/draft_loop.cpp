@@ -20,9 +20,9 @@
 #include "common/field.h"
 #include "common/menu.h"
 #include "common/messages.h"
-#include "platform/number_text.h"
 #include "pickshop/free_agent.h"
 #include "pickshop/pickshop.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {
@@ -106,9 +106,9 @@ void DrawDraftScreen(Pickshop& ps, int team, int round) {
 
 // What a step of the user's turn leads to.
 enum class Next {
-  kRestart,  ///< the turn starts again: the key bar, the draft screen, the position menu
-  kPicked,   ///< the pick is written: the turn is over
-  kQuit,     ///< the user quits the draft
+  kRestart,    ///< the turn starts again: the key bar, the draft screen, the position menu
+  kPicked,     ///< the pick is written: the turn is over
+  kQuit,       ///< the user quits the draft
   kTakenBack,  ///< picks were taken back: the draft goes on from the earlier turn
 };
 
@@ -144,7 +144,7 @@ void BuildTeamList(Pickshop& ps, int real_team, int team) {
   DisplaySwitches without_teams = ps.display;
   without_teams.real_team_codes = false;
   // The price and tier take columns 15-20: the position goes before them.
-  const std::size_t column = ps.display.prices                                    ? 11
+  const std::size_t column = ps.display.prices                                  ? 11
                              : ps.display.real_team_codes && !ps.display.points ? 17
                                                                                 : 13;
   PlayerList& list = ps.list;

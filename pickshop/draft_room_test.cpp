@@ -94,22 +94,19 @@ std::string ListText(const ListMachine& t, int row, int column = 1) {
   return t.m.screen.RowBytes(row).substr(static_cast<std::size_t>(kListOrigins[column - 1]), 20);
 }
 bool PointerOn(const ListMachine& t, int row, int column = 1) {
-  return static_cast<std::uint8_t>(
-             t.m.screen.RowBytes(row)[static_cast<std::size_t>(kListOrigins[column - 1] - 1)]) ==
-         kPointerChar;
+  return static_cast<std::uint8_t>(t.m.screen.RowBytes(
+             row)[static_cast<std::size_t>(kListOrigins[column - 1] - 1)]) == kPointerChar;
 }
 
 TEST(DraftRoomTest, SortFindAndPricesInAShortList) {
   const std::vector<Key> catchers{kDown, kDown, kSpace};
   // Names with the real team's code (the draft's start), in the Parts' order.
-  const std::vector<std::string> file_order{
-      "Adams, Al       -A1 ", "Baker, Bo       -A2 ", "Cole, Cy        -A3 ",
-      "Dunn, Di        -A1 "};
+  const std::vector<std::string> file_order{"Adams, Al       -A1 ", "Baker, Bo       -A2 ",
+                                            "Cole, Cy        -A3 ", "Dunn, Di        -A1 "};
   const std::vector<std::string> by_points{file_order[1], file_order[2], file_order[0],
                                            file_order[3]};
-  const std::vector<std::string> prices{
-      "Adams, Al -A1 $ 10/2", "Baker, Bo -A2 $ 25/1", "Cole, Cy  -A3 $ 20/1",
-      "Dunn, Di  -A1 $  5/3"};
+  const std::vector<std::string> prices{"Adams, Al -A1 $ 10/2", "Baker, Bo -A2 $ 25/1",
+                                        "Cole, Cy  -A3 $ 20/1", "Dunn, Di  -A1 $  5/3"};
   struct Case {
     const char* name;
     std::vector<Key> keys;  // after the catchers' list is shown
@@ -124,9 +121,7 @@ TEST(DraftRoomTest, SortFindAndPricesInAShortList) {
        4},
       {"$ wins over F8's points", Then(Typed("$"), {key::Ext(key::F(8))}), prices, 3},
       {"$ again: names and teams", Typed("$$"), file_order, 3},
-      {"* and $ together", Typed("*$"),
-       {prices[1], prices[2], prices[0], prices[3]},
-       3},
+      {"* and $ together", Typed("*$"), {prices[1], prices[2], prices[0], prices[3]}, 3},
       {"/ finds the next name holding the text, case ignored", Typed("/co\r"), file_order, 5},
       {"/ goes round to the top", Typed("/co\r/AD\r"), file_order, 3},
       {"/ finds nothing: a beep, the pointer stays", Typed("/zz\r"), file_order, 3, 1},
@@ -162,8 +157,10 @@ TEST(DraftRoomTest, TheFindQuestionAndThePickOfASortedList) {
   EXPECT_TRUE(sorted.term.Seen(24, "Press Y or ENTER to confirm"));
   ListMachine picked;
   PutPool(picked, CatcherBase(), testing_pool::FixtureTeamFile());
-  RunToKeys(picked, Then({kDown, kDown, kSpace}, Then(Typed("*"), {kDown, kSpace, key::Char('y')})));
-  EXPECT_EQ(picked.dir.Get("JUNE.90B").substr(39), FormatPickLine(3, "Cole, Cy", "C ", "A3") + "\r\n");
+  RunToKeys(picked,
+            Then({kDown, kDown, kSpace}, Then(Typed("*"), {kDown, kSpace, key::Char('y')})));
+  EXPECT_EQ(picked.dir.Get("JUNE.90B").substr(39),
+            FormatPickLine(3, "Cole, Cy", "C ", "A3") + "\r\n");
 }
 
 TEST(DraftRoomTest, SortFindAndPricesInAPagedList) {
@@ -191,7 +188,8 @@ TEST(DraftRoomTest, SortFindAndPricesInAPagedList) {
   PutPool(sorted, Delivered("MASTER.S90"), Delivered("BASEBALL.TEM"));
   RunToKeys(sorted, Then(outfield, Typed("*")));
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(ListText(sorted, 3 + i).substr(0, 12), (name(best[static_cast<std::size_t>(i)]) + std::string(12, ' ')).substr(0, 12));
+    EXPECT_EQ(ListText(sorted, 3 + i).substr(0, 12),
+              (name(best[static_cast<std::size_t>(i)]) + std::string(12, ' ')).substr(0, 12));
   }
   EXPECT_TRUE(PointerOn(sorted, 3));
   EXPECT_NE(sorted.Text(25).find("More players available - press PgDn to see more...."),
@@ -211,7 +209,8 @@ TEST(DraftRoomTest, SortFindAndPricesInAPagedList) {
   PutPool(prices, Delivered("MASTER.S90"), Delivered("BASEBALL.TEM"));
   RunToKeys(prices, Then(outfield, Then({kPgDn, kDown}, Typed("$"))));
   EXPECT_TRUE(PointerOn(prices, 4));
-  EXPECT_EQ(ListText(prices, 4).substr(0, 10), (name(outfielders[61]) + std::string(10, ' ')).substr(0, 10));
+  EXPECT_EQ(ListText(prices, 4).substr(0, 10),
+            (name(outfielders[61]) + std::string(10, ' ')).substr(0, 10));
   EXPECT_EQ(ListText(prices, 4)[14], '$');
   EXPECT_TRUE(prices.Text(25).find("PgUp/PgDn") != std::string::npos);
 }
@@ -227,8 +226,8 @@ struct Played {
 };
 
 Played Play(const testing::DraftPlayer::Plan& plan, const std::string& draft = {},
-         const std::string& master = Delivered("MASTER.S90"),
-         const std::function<void(Machine_&)>& check = {}) {
+            const std::string& master = Delivered("MASTER.S90"),
+            const std::function<void(Machine_&)>& check = {}) {
   Machine_ t;
   PutPool(t, master, Delivered("BASEBALL.TEM"));
   if (!draft.empty()) t.dir.Put("JUNE.90B", draft);
@@ -260,9 +259,9 @@ TEST(DraftRoomTest, TakingBackPicksLeavesTheDraftThatNeverHadThem) {
   ASSERT_EQ(with_agent.size(), Delivered("MASTER.S90").size() + kRecordLength);
   struct Case {
     const char* name;
-    testing::DraftPlayer::Plan plan;  // with the take-backs
-    std::string draft;                // JUNE.90B before, none when empty
-    std::string master;               // MASTER.S90 before
+    testing::DraftPlayer::Plan plan;   // with the take-backs
+    std::string draft;                 // JUNE.90B before, none when empty
+    std::string master;                // MASTER.S90 before
     testing::DraftPlayer::Plan never;  // the draft that never had the picks
     std::string never_draft;
     std::string never_master;
@@ -270,41 +269,62 @@ TEST(DraftRoomTest, TakingBackPicksLeavesTheDraftThatNeverHadThem) {
   } cases[] = {
       {"one pick: the user's last and the computer's answer",
        {.quit_at_round = 6, .take_back_at_round = 4},
-       {}, Delivered("MASTER.S90"),
-       {.quit_at_round = 6}, {}, Delivered("MASTER.S90"),
+       {},
+       Delivered("MASTER.S90"),
+       {.quit_at_round = 6},
+       {},
+       Delivered("MASTER.S90"),
        {{2, "Taking back your last pick takes back every pick made after it:"},
         {4, "Round  3   Tigers"},
         {5, "Round  3   Quimboes"},
         {24, "Take back these picks (Y/N)"}}},
       {"three picks, one after the other",
        {.quit_at_round = 6, .take_back_at_round = 5, .take_backs = 3},
-       {}, Delivered("MASTER.S90"),
-       {.quit_at_round = 6}, {}, Delivered("MASTER.S90"),
+       {},
+       Delivered("MASTER.S90"),
+       {.quit_at_round = 6},
+       {},
+       Delivered("MASTER.S90"),
        {}},
       {"at round 1 there is nothing to take back",
        {.quit_at_round = 3, .take_back_at_round = 1},
-       {}, Delivered("MASTER.S90"),
-       {.quit_at_round = 3}, {}, Delivered("MASTER.S90"),
+       {},
+       Delivered("MASTER.S90"),
+       {.quit_at_round = 3},
+       {},
+       Delivered("MASTER.S90"),
        {{24, "You have made no pick to take back - hit a key to continue"}}},
       {"back to round 1: the file holds its header alone",
        {.quit_at_round = 3, .take_back_at_round = 2},
-       {}, Delivered("MASTER.S90"),
-       {.quit_at_round = 3}, {}, Delivered("MASTER.S90"),
+       {},
+       Delivered("MASTER.S90"),
+       {.quit_at_round = 3},
+       {},
+       Delivered("MASTER.S90"),
        {}},
       {"N keeps the picks",
        {.quit_at_round = 4, .take_back_at_round = 3, .take_back_answer = 'n'},
-       {}, Delivered("MASTER.S90"),
-       {.quit_at_round = 4}, {}, Delivered("MASTER.S90"),
+       {},
+       Delivered("MASTER.S90"),
+       {.quit_at_round = 4},
+       {},
+       Delivered("MASTER.S90"),
        {}},
       {"after a continued draft, into the picks read back",
        {.quit_at_round = 6, .take_back_at_round = 4},
-       stopped, Delivered("MASTER.S90"),
-       {.quit_at_round = 6}, FirstLines(stopped, 5), Delivered("MASTER.S90"),
+       stopped,
+       Delivered("MASTER.S90"),
+       {.quit_at_round = 6},
+       FirstLines(stopped, 5),
+       Delivered("MASTER.S90"),
        {{4, "Round  3   Tigers"}}},
       {"after a free agent: he stays in the data base, free",
        {.quit_at_round = 4, .forced = {free_agent}, .take_back_at_round = 2},
-       {}, Delivered("MASTER.S90"),
-       {.quit_at_round = 4}, {}, with_agent,
+       {},
+       Delivered("MASTER.S90"),
+       {.quit_at_round = 4},
+       {},
+       with_agent,
        {{4, "Round  1   Tigers       Late, Signing"}}},
   };
   for (const Case& c : cases) {
@@ -324,13 +344,14 @@ TEST(DraftRoomTest, PlusLetsTheComputerPickOnAndPlusAgainWaits) {
   const Played waiting = Play({.quit_at_round = 5});
   // "+" at the first turn, then the first starting pitcher in rounds 1 and
   // 2; "+" again in round 3.
-  const Played on = Play({.quit_at_round = 5, .forced = {Typed("+"), {kSpace}, {kSpace}, Typed("+")}},
-                      {}, Delivered("MASTER.S90"), [](Machine_& t) {
-                        EXPECT_TRUE(t.term.Seen(
-                            24, "The computer picks on without a key now - Hit any key to continue"));
-                        EXPECT_TRUE(t.term.Seen(
-                            24, "The computer waits for a key after its picks again - Hit any key"));
-                      });
+  const Played on =
+      Play({.quit_at_round = 5, .forced = {Typed("+"), {kSpace}, {kSpace}, Typed("+")}}, {},
+           Delivered("MASTER.S90"), [](Machine_& t) {
+             EXPECT_TRUE(t.term.Seen(
+                 24, "The computer picks on without a key now - Hit any key to continue"));
+             EXPECT_TRUE(t.term.Seen(
+                 24, "The computer waits for a key after its picks again - Hit any key"));
+           });
   // The same picks, each written at once.
   EXPECT_EQ(on.draft, waiting.draft);
   auto count = [](const Played& run, const std::string& what) {

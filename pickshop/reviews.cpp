@@ -35,7 +35,8 @@ std::string SlotText(const DraftState& draft, const DisplaySwitches& display, in
   text.resize(kNameWidth, ' ');
   if (display.prices && !by_position) {
     // A price past three digits (POOLFIX takes four) shows as 999.
-    const long price = record.bid_price <= 0 ? 0 : record.bid_price >= 999 ? 999
+    const long price = record.bid_price <= 0     ? 0
+                       : record.bid_price >= 999 ? 999
                                                  : static_cast<long>(record.bid_price);
     std::string tag = "$" + RightAligned(std::to_string(price), 3) + "/";
     tag += record.draft_tier > 0 ? static_cast<char>('0' + record.draft_tier % 10) : ' ';

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "common/messages.h"
-#include "platform/number_text.h"
 #include "pickshop/pickshop.h"
 #include "pickshop/prior_picks.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {
@@ -40,8 +40,9 @@ std::string PickText(const Pickshop& ps, int k) {
       draft.pick[static_cast<std::size_t>(place.team)][static_cast<std::size_t>(place.round)];
   const PlayerRecord& player = draft.pool.Entry(entry);
   return "Round" + RightAligned(std::to_string(place.round), 3) + "   " +
-         Padded(TeamLabel(ps, place.team), static_cast<std::size_t>(kTeamNameWidth)) + "   " + Padded(player.name, kNameWidth) +
-         "  " + std::string(draft.positions.Code(player.position)) + "  " +
+         Padded(TeamLabel(ps, place.team), static_cast<std::size_t>(kTeamNameWidth)) + "   " +
+         Padded(player.name, kNameWidth) + "  " +
+         std::string(draft.positions.Code(player.position)) + "  " +
          std::string(draft.teams.Code(player.real_team));
 }
 

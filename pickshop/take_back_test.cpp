@@ -28,8 +28,8 @@ std::vector<std::string> Play(DraftState& state, int picks) {
     }
     std::array<int, kMaxPerPosition> listed{};
     int position = 1;
-    while (position <= kPositionCount &&
-           (PositionFull(state, 1, position) || AvailableAtPosition(state, position, listed) == 0)) {
+    while (position <= kPositionCount && (PositionFull(state, 1, position) ||
+                                          AvailableAtPosition(state, position, listed) == 0)) {
       ++position;
     }
     if (position > kPositionCount) {
@@ -92,7 +92,8 @@ TEST(TakeBackTest, TheDraftIsTheOneThatNeverHadThePicks) {
        3},
       {"into the picks read back when the draft was continued", plenty,
        [](DraftState& a, DraftState& b) {
-         auto played = FixtureDraft(LeagueChoice::kBoth, TieredPlayers({0, 6, 4, 4, 4, 4, 4, 4, 8}));
+         auto played =
+             FixtureDraft(LeagueChoice::kBoth, TieredPlayers({0, 6, 4, 4, 4, 4, 4, 4, 8}));
          const std::vector<std::string> lines = WithHeader(*played, Play(*played, 6));
          ASSERT_EQ(ReadPriorPicks(a, lines), std::nullopt);
          Play(a, 2);
@@ -147,7 +148,8 @@ TEST(TakeBackTest, NothingToTakeBackBeforeTheUsersFirstPick) {
 TEST(TakeBackTest, ThePlayerGetsBackTheMarkHeHad) {
   // A pick read back of a player made inactive since is inactive again when
   // it is taken back, not available.
-  auto state = FixtureDraft(LeagueChoice::kBoth, {{"Gone, Now", 3, 1, 1, true}, {"Here, Still", 3, 1, 1}});
+  auto state =
+      FixtureDraft(LeagueChoice::kBoth, {{"Gone, Now", 3, 1, 1, true}, {"Here, Still", 3, 1, 1}});
   PlacePick(*state, 1);
   PlacePick(*state, 2);
   TakeBackPicks(*state, 0);

@@ -101,7 +101,8 @@ TEST(Pickshop, FiveRoundsWithTheDraftRoomsKeysThenContinued) {
     // Round 1: "+", then the starting pitchers sorted, priced and searched.
     session.WaitForRow(24, position_prompt);
     session.Type("+");
-    session.WaitForRow(24, Centred("The computer picks on without a key now - Hit any key to continue"));
+    session.WaitForRow(
+        24, Centred("The computer picks on without a key now - Hit any key to continue"));
     session.Type("x");
     session.WaitForRow(24, position_prompt);
     session.Press("Space");
@@ -111,9 +112,8 @@ TEST(Pickshop, FiveRoundsWithTheDraftRoomsKeysThenContinued) {
       return c.Row(24) == list_prompt && c.Row(3) != alphabetic.Row(3);
     });
     session.Type("$");
-    const Capture priced = session.WaitUntil("the prices", [&](const Capture& c) {
-      return c.Row(3).find('$') != std::string::npos;
-    });
+    const Capture priced = session.WaitUntil(
+        "the prices", [&](const Capture& c) { return c.Row(3).find('$') != std::string::npos; });
     EXPECT_EQ(priced.Row(3).substr(0, 24), sorted.Row(3).substr(0, 24)) << priced.Show();
     session.Type("/");
     session.WaitForText("Find the next player whose name holds");
@@ -159,10 +159,13 @@ TEST(Pickshop, FiveRoundsWithTheDraftRoomsKeysThenContinued) {
     session.WaitUntil("round 3 again", [&](const Capture& c) {
       return RoundOf(c) == 3 && c.Row(24) == position_prompt;
     });
-    EXPECT_EQ(DraftLines(work), std::vector<std::string>(three_rounds.begin(), three_rounds.begin() + 5));
+    EXPECT_EQ(DraftLines(work),
+              std::vector<std::string>(three_rounds.begin(), three_rounds.begin() + 5));
     // "+" again: the computer waits for a key after round 3's pick.
     session.Type("+");
-    session.WaitForRow(24, Centred("The computer waits for a key after its picks again - Hit any key to continue"));
+    session.WaitForRow(
+        24,
+        Centred("The computer waits for a key after its picks again - Hit any key to continue"));
     session.Type("x");
     pick_round(3);
     session.WaitForText("Hit a key to acknowledge this pick and proceed");
