@@ -39,8 +39,10 @@ BrowseResult BrowseOneColumn(Ui& ui, const PlayerList& list) {
 }
 
 BrowseResult BrowseGrid(Ui& ui, const BrowserForm& form, const PlayerList& list,
-                        const BrowseShape& shape) {
-  Page page = FirstPage(list.count);
+                        const BrowseShape& shape, int start_line) {
+  Page page = PageHolding(start_line, list.count);
+  int start_slot =
+      start_line >= page.first && start_line <= page.last ? start_line - page.first + 1 : 1;
   for (;;) {
     if (IsPaged(list.count)) PromptAt(ui, kPagingRow, PagingMessage(page.message));
     ShowListPage(ui, form, list, page);
@@ -49,6 +51,8 @@ BrowseResult BrowseGrid(Ui& ui, const BrowserForm& form, const PlayerList& list,
     menu.layout = ListGrid(shape, page);
     menu.keys = form.keys;
     menu.texts.assign(texts.begin(), texts.begin() + std::max(page.lines(), 0));
+    menu.start_slot = start_slot;
+    start_slot = 1;  // a turned page starts on its first slot
     menu.statistics = form.statistics;
     if (form.show_statistics) {
       menu.show_statistics = [&](int slot) {
@@ -66,6 +70,10 @@ BrowseResult BrowseGrid(Ui& ui, const BrowserForm& form, const PlayerList& list,
         continue;
       case GridOutcome::kEscape: return {0, true, 0};
       case GridOutcome::kFunctionKey: return {0, false, end.function_key};
+      case GridOutcome::kEndKey: {
+        const int line = end.slot >= 1 && end.slot <= page.lines() ? page.first + end.slot - 1 : 0;
+        return {0, false, 0, end.end_key, line};
+      }
       default: return {PlayerOfSlot(list, page, ChosenSlot(end)), false, 0};
     }
   }
@@ -88,7 +96,7 @@ void ClearListBoxes(Ui& ui, BrowserState& state) {
 }
 
 BrowseResult BrowsePlayers(Ui& ui, const BrowserForm& form, BrowserState& state,
-                           const PlayerList& list) {
+                           const PlayerList& list, int start_line) {
   ui.m.screen.PutText(kTitleRow, kTitleClearColumn, std::string(kTitleClearWidth, ' '), kNormal);
   ShowPrompt(ui, kBrowsePrompt);
   if (NeedsClearing(form.clearing, list.count, state.previous_count)) ClearListBoxes(ui, state);
@@ -98,7 +106,7 @@ BrowseResult BrowsePlayers(Ui& ui, const BrowserForm& form, BrowserState& state,
   const BrowseShape shape = ShapeOf(form, list.count);
   ShowTitles(ui, list, shape.titles);
   if (shape.single_column) return BrowseOneColumn(ui, list);
-  return BrowseGrid(ui, form, list, shape);
+  return BrowseGrid(ui, form, list, shape, start_line);
 }
 
 void DrawTeamBoxes(Ui& ui, const BrowserForm& form, const TeamTable& teams) {
@@ -119,6 +127,7 @@ GridStep ChooseRealTeam(Ui& ui, const BrowserForm& form, const TeamTable& teams,
   GridMenu menu;
   menu.layout = form.team_menu;
   menu.keys = form.keys;
+  menu.keys.end_keys = {};  // the list keys belong to the player lists
   menu.texts = TeamMenuTexts(teams, form.team_menu);
   menu.statistics = form.statistics;
   return ColumnSelect(ui, menu);  // slot k is team k

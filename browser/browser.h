@@ -37,17 +37,22 @@ void ShowListPage(Ui& ui, const BrowserForm& form, const PlayerList& list, const
 void ClearListBoxes(Ui& ui, BrowserState& state);
 
 /// How a browse ended: the player chosen with the space bar, or none
-/// (player 0) because Escape or a function key ended it (the caller acts on
-/// the key), or because a blank slot (or Enter in a one-column list) did.
+/// (player 0) because Escape, a function key or one of the form's end keys
+/// ended it (the caller acts on the key), or because a blank slot (or Enter
+/// in a one-column list) did.
 struct BrowseResult {
   int player = 0;
   bool escaped = false;
   int function_key = 0;  ///< 2-10 when a function key ended it
+  char end_key = 0;      ///< the form's end key that ended it, if one did
+  int line = 0;          ///< with an end key: the list line under the pointer (0 on a blank slot)
 };
 
-/// Shows the list under its title and lets the user walk and page it.
+/// Shows the list under its title and lets the user walk and page it. The
+/// grid starts on the page (and the slot) of `start_line`, the first line
+/// unless the caller shows the list again after an end key.
 BrowseResult BrowsePlayers(Ui& ui, const BrowserForm& form, BrowserState& state,
-                           const PlayerList& list);
+                           const PlayerList& list, int start_line = 1);
 
 /// Draws the real-team menu without a pointer: one box per column of the
 /// form's team menu (the later ones joined to the one before) and the team

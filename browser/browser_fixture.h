@@ -12,7 +12,7 @@ inline BrowserForm PickshopSettings() {
   BrowserForm form;
   form.single_column_short_lists = false;
   form.always_three_columns = true;
-  form.keys = GridKeys{PointerRule::kKeepOffBlank, false, true};
+  form.keys = GridKeys{PointerRule::kKeepOffBlank, false, true, {}};
   form.clearing = ClearRule::kWhenNotLonger;
   return form;
 }

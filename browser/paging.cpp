@@ -35,6 +35,13 @@ Page TurnPage(const Page& page, int line_count, PageTurn turn) {
   return next;
 }
 
+Page PageHolding(int line, int line_count) {
+  Page page = FirstPage(line_count);
+  if (line < 1 || line > line_count) return page;
+  while (page.last < line) page = TurnPage(page, line_count, PageTurn::kForward);
+  return page;
+}
+
 std::string_view PagingMessage(int code) {
   switch (code) {
     case 1: return "More players available - press PgDn to see more....";

@@ -46,6 +46,9 @@ constexpr bool IsPaged(int line_count) {
 Page FirstPage(int line_count);
 /// The page after PgUp (kBack) or PgDn/Tab (kForward).
 Page TurnPage(const Page& page, int line_count, PageTurn turn);
+/// The first page that PgDn from the first page reaches holding `line`
+/// (the first page for a line outside the list).
+Page PageHolding(int line, int line_count);
 
 /// The text of a paging message code; empty for 0.
 std::string_view PagingMessage(int code);

@@ -35,7 +35,8 @@ GridStep ColumnSelect(Ui& ui, const GridMenu& menu) {
     texts.resize(static_cast<std::size_t>(std::max(layout.slots(), 0)));
   }
 
-  GridPointer pointer = FirstSlot(layout);
+  GridPointer pointer =
+      HoldsItem(layout, menu.start_slot) ? PointerAt(layout, menu.start_slot) : FirstSlot(layout);
   PutPointer(ui, layout, pointer, true);
   ui.m.screen.ShowCursor(false);
   for (;;) {
@@ -43,7 +44,7 @@ GridStep ColumnSelect(Ui& ui, const GridMenu& menu) {
       menu.show_statistics(SlotAt(layout, pointer));
     }
     const GridPointer before = pointer;
-    const GridStep step = StepGrid(layout, menu.keys, texts, pointer, ui.m.GetKey());
+    GridStep step = StepGrid(layout, menu.keys, texts, pointer, ui.m.GetKey());
     switch (step.outcome) {
       case GridOutcome::kContinue:
         if (pointer != before) {
@@ -69,6 +70,7 @@ GridStep ColumnSelect(Ui& ui, const GridMenu& menu) {
       default: break;
     }
     PutPointer(ui, layout, pointer, false);
+    if (step.outcome != GridOutcome::kSpace) step.slot = SlotAt(layout, pointer);
     return step;
   }
 }

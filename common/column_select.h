@@ -20,6 +20,8 @@ struct GridMenu {
   GridLayout layout;
   GridKeys keys;
   std::vector<std::string> texts;
+  /// The slot the pointer starts on (slot 1 when it holds no item).
+  int start_slot = 1;
   /// The statistics display switch that F10 flips (PICKSHOP's form), or none.
   bool* statistics = nullptr;
   /// While the statistics display is on, called with the slot under the
@@ -33,15 +35,16 @@ struct GridMenu {
 void ListGridItems(Ui& ui, const GridLayout& layout, std::span<const std::string> texts);
 
 /// Lets the user walk the grid with the pointer (character 16 at the
-/// column's origin), starting on slot 1. F1 shows help and F10, when the
+/// column's origin), starting on menu.start_slot. F1 shows help and F10, when the
 /// keys say so, flips *menu.statistics; the menu goes on after both. The
 /// space bar ends the menu (a slot that holds an item is shown marked, in
 /// reverse video); so do Escape, Tab (when the keys say so), PgUp, PgDn and
-/// the other function keys F2-F10, which are added to Ui::pressed_keys. The
-/// pointer is erased when the menu ends.
+/// the other function keys F2-F10, which are added to Ui::pressed_keys, and
+/// the keys' end keys. The pointer is erased when the menu ends.
 ///
 /// Returns the step that ended it: with kSpace its slot and whether that
-/// holds an item (ChosenSlot), with kFunctionKey the key.
+/// holds an item (ChosenSlot), with kFunctionKey or kEndKey the key, and
+/// with every end the slot under the pointer.
 GridStep ColumnSelect(Ui& ui, const GridMenu& menu);
 
 }  // namespace zolp

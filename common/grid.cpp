@@ -111,6 +111,9 @@ GridStep StepGrid(const GridLayout& layout, const GridKeys& keys,
   } else if (c >= 48 && c <= 122) {
     int found = FindByLetter(layout, texts, SlotAt(layout, pointer), static_cast<char>(c));
     if (found != 0) pointer = PointerAt(layout, found);
+  } else if (c != 0 && keys.end_keys.find(static_cast<char>(c)) != std::string_view::npos) {
+    step.outcome = GridOutcome::kEndKey;
+    step.end_key = static_cast<char>(c);
   } else if (c == key::kEscape) {
     step.outcome = GridOutcome::kEscape;
   } else if (c == key::kTab && keys.tab_ends) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/keys.h"
 
@@ -79,6 +80,9 @@ struct GridKeys {
   PointerRule pointer = PointerRule::kMayStandOnBlank;
   bool tab_ends = true;               ///< POOLFIX: Tab ends the menu; PICKSHOP ignores it
   bool f10_flips_statistics = false;  ///< PICKSHOP: F10 flips the statistics display
+  /// Characters outside the letter jump (codes below 48) that end the menu
+  /// for the caller to act on (PICKSHOP's list keys); none by default.
+  std::string_view end_keys;
 };
 
 /// What one key did to a grid menu.
@@ -92,13 +96,15 @@ enum class GridOutcome {
   kPgDn,            ///< the menu ends (the Tab flag, 1)
   kPgUp,            ///< the menu ends (the PgUp flag)
   kFunctionKey,     ///< F2-F10 ended the menu; `function_key` says which
+  kEndKey,          ///< one of the keys' end keys ended the menu; `end_key` says which
 };
 
 struct GridStep {
   GridOutcome outcome = GridOutcome::kContinue;
   int function_key = 0;  ///< 2-10 with kFunctionKey
-  int slot = 0;          ///< with kSpace: the slot under the pointer, blank or not
+  int slot = 0;          ///< the slot under the pointer, blank or not (StepGrid: with kSpace only)
   bool chosen = false;   ///< with kSpace: the slot holds an item
+  char end_key = 0;      ///< with kEndKey
 
   /// True unless the menu goes on waiting for keys (kSpace counts as an end:
   /// every menu of the suite runs in single-selection mode).

@@ -104,8 +104,8 @@ TEST(GridTest, LetterSearchStartsAfterThePointerAndWraps) {
 }
 
 TEST(GridTest, KeysEndOrContinueTheMenuByForm) {
-  const GridKeys poolfix{PointerRule::kMayStandOnBlank, true, false};
-  const GridKeys pickshop{PointerRule::kKeepOffBlank, false, true};
+  const GridKeys poolfix{PointerRule::kMayStandOnBlank, true, false, {}};
+  const GridKeys pickshop{PointerRule::kKeepOffBlank, false, true, "*/$"};
   struct Case {
     const char* name;
     const GridKeys* keys;
@@ -125,6 +125,10 @@ TEST(GridTest, KeysEndOrContinueTheMenuByForm) {
       {"Tab ignored in PICKSHOP", &pickshop, key::Char('\t'), GridOutcome::kContinue, 0},
       {"Escape", &pickshop, key::Char(27), GridOutcome::kEscape, 0},
       {"Enter ignored", &poolfix, key::Char(13), GridOutcome::kContinue, 0},
+      {"an end key ends in PICKSHOP", &pickshop, key::Char('*'), GridOutcome::kEndKey, 0},
+      {"another end key", &pickshop, key::Char('/'), GridOutcome::kEndKey, 0},
+      {"a sign that is no end key", &pickshop, key::Char('+'), GridOutcome::kContinue, 0},
+      {"no end keys in POOLFIX", &poolfix, key::Char('$'), GridOutcome::kContinue, 0},
   };
   GridLayout layout = ListGridOf(10);
   for (const Case& c : cases) {
@@ -133,6 +137,7 @@ TEST(GridTest, KeysEndOrContinueTheMenuByForm) {
     GridStep step = StepGrid(layout, *c.keys, {}, pointer, c.key);
     EXPECT_EQ(step.outcome, c.outcome);
     EXPECT_EQ(step.function_key, c.function_key);
+    EXPECT_EQ(step.end_key, c.outcome == GridOutcome::kEndKey ? static_cast<char>(c.key.ch) : 0);
     EXPECT_EQ(pointer, PointerAt(layout, 4));
     bool goes_on = c.outcome == GridOutcome::kContinue || c.outcome == GridOutcome::kHelp ||
                    c.outcome == GridOutcome::kFlipStatistics;

@@ -55,7 +55,7 @@ bool PointerStep::ends() const {
 }
 
 PointerStep StepPointer(std::span<const std::string> items, bool single_selection,
-                        PointerState& state, Key key) {
+                        PointerState& state, Key key, std::string_view end_keys) {
   const int count = static_cast<int>(items.size());
   // Room for item 1 even in an empty list, so the pointer always has an item.
   const std::size_t room = static_cast<std::size_t>(std::max(count, 1));
@@ -92,6 +92,11 @@ PointerStep StepPointer(std::span<const std::string> items, bool single_selectio
         break;
       }
     }
+    return step;
+  }
+  if (key.ch != 0 && end_keys.find(static_cast<char>(key.ch)) != std::string_view::npos) {
+    step.outcome = PointerOutcome::kEndKey;
+    step.end_key = static_cast<char>(key.ch);
     return step;
   }
   switch (key.ch) {
@@ -132,7 +137,8 @@ MenuResult PointerSelect(Ui& ui, PointerList& list) {
 
   for (;;) {
     const int before = state.item;
-    const PointerStep step = StepPointer(list.items, list.single_selection, state, ui.m.GetKey());
+    const PointerStep step =
+        StepPointer(list.items, list.single_selection, state, ui.m.GetKey(), list.end_keys);
     if (state.item != before) {
       PutPointer(ui, list.box, before, false);
       PutPointer(ui, list.box, state.item, true);
@@ -152,7 +158,8 @@ MenuResult PointerSelect(Ui& ui, PointerList& list) {
       }
       case PointerOutcome::kEnter:
       case PointerOutcome::kEscape:
-      case PointerOutcome::kTab: PutPointer(ui, list.box, state.item, false); break;
+      case PointerOutcome::kTab:
+      case PointerOutcome::kEndKey: PutPointer(ui, list.box, state.item, false); break;
       case PointerOutcome::kFunctionKey: ui.pressed_keys.Add(step.function_key); break;
     }
     if (!step.ends()) continue;
@@ -160,6 +167,7 @@ MenuResult PointerSelect(Ui& ui, PointerList& list) {
     MenuResult result;
     result.end = step.outcome;
     result.function_key = step.function_key;
+    result.end_key = step.end_key;
     result.item = state.item;
     result.marked = list.FirstMarked();
     return result;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ui.h"
@@ -32,6 +33,9 @@ struct PointerList {
   bool single_selection = true;  ///< the space bar ends the menu; else Enter does
   bool item_prefix = true;       ///< ListItems puts one blank before each text
   bool highlight_marks = false;  ///< ListItems shows marked items in reverse video
+  /// Characters outside the letter jump (codes below 48) that end the menu
+  /// for the caller to act on; none by default.
+  std::string_view end_keys;
 
   /// The texts as items in `box`, every mark cleared.
   static PointerList Of(std::vector<std::string> texts, ListBox box);
@@ -52,11 +56,13 @@ enum class PointerOutcome {
   kEscape,       ///< the menu ends
   kTab,          ///< the menu ends
   kFunctionKey,  ///< F2-F10 ended the menu; `function_key` says which
+  kEndKey,       ///< one of the list's end keys ended the menu; `end_key` says which
 };
 
 struct PointerStep {
   PointerOutcome outcome = PointerOutcome::kContinue;
   int function_key = 0;  ///< 2-10 with kFunctionKey
+  char end_key = 0;      ///< with kEndKey
 
   /// True when the menu ends with this key.
   bool ends() const;
@@ -74,15 +80,16 @@ struct PointerState {
 /// item and are refused at the ends; a key 48-90 (a-z counts as A-Z) jumps to
 /// the next item beginning with it, from the one after the pointer round to
 /// the pointer's own; the space bar flips the mark of the item under the
-/// pointer; Enter, Escape, Tab and F2-F10 end the menu; any other key does
-/// nothing.
+/// pointer; Enter, Escape, Tab, F2-F10 and the characters of `end_keys` end
+/// the menu; any other key does nothing.
 PointerStep StepPointer(std::span<const std::string> items, bool single_selection,
-                        PointerState& state, Key key);
+                        PointerState& state, Key key, std::string_view end_keys = {});
 
 /// How a pointer menu ended.
 struct MenuResult {
   PointerOutcome end = PointerOutcome::kEnter;  ///< one of the ending outcomes
   int function_key = 0;                         ///< 2-10 when a function key ended it
+  char end_key = 0;                             ///< the end key that ended it, if one did
   int item = 1;                                 ///< the item under the pointer at the end
   int marked = 0;  ///< the first marked item at the end, 0 when none is
 
@@ -95,7 +102,7 @@ void ListItems(Ui& ui, const PointerList& list);
 
 /// Lets the user walk the listed items with the pointer (character 16 at the
 /// box's left column) until a key ends the menu; the marks are left in
-/// `list.marks`. Enter, Escape and Tab erase the pointer. Starts
+/// `list.marks`. Enter, Escape, Tab and the end keys erase the pointer. Starts
 /// Ui::pressed_keys afresh, and adds a function key that ends the menu.
 MenuResult PointerSelect(Ui& ui, PointerList& list);
 

@@ -57,13 +57,7 @@ std::string DrafterEndMessage(const DrafterStop& stop) {
 DrafterEnd AdvanceTier(PlayerPool& pool) {
   if (pool.active_tier >= kLastTier) return DrafterEnd::kNoTierLeft;
   ++pool.active_tier;
-  pool.tier_count.fill(0);
-  for (int n = 1; n <= pool.entries(); ++n) {
-    const PlayerRecord& record = pool.Entry(n);
-    if (pool.Available(n) && pool.listed[At(n)] && record.draft_tier == pool.active_tier) {
-      ++pool.tier_count[At(record.position)];
-    }
-  }
+  CountTier(pool);
   return DrafterEnd::kNone;
 }
 
@@ -175,6 +169,8 @@ bool TakeCompetingNote(DraftState& state) {
   if (state.competing_note != DraftState::CompetingNote::kDue) return false;
   if (AllComputerDraft(state.header)) return false;
   state.competing_note = DraftState::CompetingNote::kShown;
+  // Shown after this pick: a take-back to it does not show it again.
+  state.moment[At(state.picks_made)].competing_note = state.competing_note;
   return true;
 }
 

@@ -14,6 +14,8 @@ constexpr std::string_view kAcknowledgeChoice =
     "Hit a key to acknowledge this pick and proceed ...";
 constexpr std::string_view kAidKeys =
     "Select 1, 2, or 3 to pick a suggestion or ESCape to override";
+constexpr std::string_view kPickingOn =
+    "The computer picks on without a key - press + at your turn to wait again";
 constexpr std::string_view kNoLongerCompeting = "We are no longer competing for any positions";
 constexpr std::string_view kTakeYourTime = "So wipe your brow, sit back, and take your time";
 
@@ -62,13 +64,20 @@ ComputerTurn ComputerPick(Pickshop& ps) {
   const bool keyboard = !AllComputerDraft(draft.header);
   const bool aid = draft.drafters_aid;
   Suggestion pick = choice.suggestion[0];
+  // With "+" the pick is shown for a moment after it is written, in place
+  // of the key that acknowledges it; the drafter's aid still asks.
+  bool pause = false;
 
   ShowLastSeasonBox(ui, draft, pick.entry);
   if (keyboard) {
+    const bool picking_on = ps.computer_picks_on && !aid;
     ClearScreenRow(ui, 25);
-    MessageAt(ui, 25, aid ? kAidKeys : kAcknowledge);
+    MessageAt(ui, 25, aid ? kAidKeys : picking_on ? kPickingOn : kAcknowledge);
     ShowPrompt(ui, aid ? Suggestions(ps, choice) : Announcement(ps, pick));
-    const Key k = WaitKey(ui);
+    const Key k = picking_on ? Key{} : WaitKey(ui);
+    pause = picking_on;
+    // "+" acknowledges the pick and lets the computer pick on from now.
+    if (!aid && k.ch == '+') ps.computer_picks_on = true;
     if (aid && k.ch == key::kEscape) {
       ClearScreenRow(ui, 25);
       return {true, {}};
@@ -78,12 +87,24 @@ ComputerTurn ComputerPick(Pickshop& ps) {
       pick = choice.suggestion[static_cast<std::size_t>(chosen - 1)];
       ShowLastSeasonBox(ui, draft, pick.entry);
       ClearScreenRow(ui, 25);
-      PrintAt(ui, 25, 15, kAcknowledgeChoice);
+      if (ps.computer_picks_on) {
+        MessageAt(ui, 25, kPickingOn);
+      } else {
+        PrintAt(ui, 25, 15, kAcknowledgeChoice);
+      }
       ShowPrompt(ui, Announcement(ps, pick));
-      WaitKey(ui);
+      if (ps.computer_picks_on) {
+        pause = true;
+      } else {
+        WaitKey(ui);
+      }
     }
   }
   WritePick(ps, pick.entry);
+  if (pause) {
+    ui.m.Present();
+    ui.m.sleep(kComputerPickPauseMs);
+  }
   if (TakeCompetingNote(draft)) ShowNoLongerCompeting(ps);
   return {};
 }

@@ -3,16 +3,26 @@
 // teams pick through the computer drafter. Each confirmed pick is appended
 // to the draft file before the next screen. One table of the function keys
 // gives the key bar, the commands of the position menu and the switches.
+//
+// Beside the function keys, a few signs outside the letter jump:
+//   in the player lists  "*" best points first, and back to file order;
+//                        "/" and part of a name: the next player whose name
+//                        holds it; "$" bid price and tier in place of the
+//                        points, and back;
+//   in the position menu "+" the computer picks on without a key, and back;
+//                        "-" takes back the user's last pick and every pick
+//                        after it.
 #include <algorithm>
 #include <array>
 #include <functional>
 
 #include "common/colours.h"
+#include "common/field.h"
 #include "common/menu.h"
 #include "common/messages.h"
-#include "platform/number_text.h"
 #include "pickshop/free_agent.h"
 #include "pickshop/pickshop.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {
@@ -27,6 +37,11 @@ constexpr std::string_view kFilledPosition =
     "You have already filled that position - hit a key to pick again";
 constexpr std::string_view kConfirmPrompt = "Press Y or ENTER to confirm or ESCape to reconsider ";
 constexpr std::string_view kNoFreeAgents = "NO free agents with the SAMPLE setup - ";
+constexpr std::string_view kFindQuestion = "Find the next player whose name holds ";
+constexpr std::string_view kPicksOn = "The computer picks on without a key now - ";
+constexpr std::string_view kPicksWait = "The computer waits for a key after its picks again - ";
+// The signs that end the position menu (the lists' are the form's).
+constexpr std::string_view kPositionKeys = "+-";
 constexpr std::string_view kComputerTeamName = "Quimboes";
 
 // The draft screen: the position boxes at the left, the three list columns,
@@ -91,15 +106,25 @@ void DrawDraftScreen(Pickshop& ps, int team, int round) {
 
 // What a step of the user's turn leads to.
 enum class Next {
-  kRestart,  ///< the turn starts again: the key bar, the draft screen, the position menu
-  kPicked,   ///< the pick is written: the turn is over
-  kQuit,     ///< the user quits the draft
+  kRestart,    ///< the turn starts again: the key bar, the draft screen, the position menu
+  kPicked,     ///< the pick is written: the turn is over
+  kQuit,       ///< the user quits the draft
+  kTakenBack,  ///< picks were taken back: the draft goes on from the earlier turn
 };
+
+// "*": the list best first by last season's points, players of the same
+// points in file order.
+void SortByPoints(const Pickshop& ps, int* entries, int count) {
+  std::stable_sort(entries, entries + count, [&](int a, int b) {
+    return ps.draft.pool.Entry(a).points > ps.draft.pool.Entry(b).points;
+  });
+}
 
 // The position lists and the real-team lists of the draft, in the browser.
 void BuildPositionList(Pickshop& ps, int position) {
   std::array<int, kMaxPerPosition> entries{};
   const int found = AvailableAtPosition(ps.draft, position, entries);
+  if (ps.display.by_points) SortByPoints(ps, entries.data(), found);
   PlayerList& list = ps.list;
   list.count = std::min(found, kMaxListLines);
   for (int i = 0; i < list.count; ++i) {
@@ -115,9 +140,13 @@ void BuildPositionList(Pickshop& ps, int position) {
 void BuildTeamList(Pickshop& ps, int real_team, int team) {
   std::array<int, kMaxPlayerEntries> entries{};
   const int found = AvailableOfRealTeam(ps.draft, real_team, team, entries);
+  if (ps.display.by_points) SortByPoints(ps, entries.data(), found);
   DisplaySwitches without_teams = ps.display;
   without_teams.real_team_codes = false;
-  const std::size_t column = ps.display.real_team_codes && !ps.display.points ? 17 : 13;
+  // The price and tier take columns 15-20: the position goes before them.
+  const std::size_t column = ps.display.prices                                  ? 11
+                             : ps.display.real_team_codes && !ps.display.points ? 17
+                                                                                : 13;
   PlayerList& list = ps.list;
   list.count = std::min(found, kMaxListLines);
   for (int i = 0; i < list.count; ++i) {
@@ -133,13 +162,59 @@ void BuildTeamList(Pickshop& ps, int real_team, int team) {
   list.title = std::string(ps.draft.teams.Name(real_team));
 }
 
+bool Holds(std::string_view name, std::string_view part) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (part.size() > name.size()) return false;
+  for (std::size_t at = 0; at + part.size() <= name.size(); ++at) {
+    std::size_t i = 0;
+    while (i < part.size() && lower(name[at + i]) == lower(part[i])) ++i;
+    if (i == part.size()) return true;
+  }
+  return false;
+}
+
+// "/": asks for part of a name on the message row and returns the line of
+// the next player after `from` (round to the top, ending with `from`)
+// whose name holds it, case ignored; `from` itself when none does (with a
+// beep) or the user backs out.
+int FindInList(Pickshop& ps, int from) {
+  Ui& ui = ps.ui;
+  ClearScreenRow(ui, 24);
+  PrintAt(ui, 24, 1, kFindQuestion);
+  std::string buffer(kNameWidth, ' ');
+  const FieldSettings field{.row = 24, .column = static_cast<int>(kFindQuestion.size()) + 1};
+  if (EditField(ui, field, buffer).escaped()) return from;
+  const std::string part = TrimField(buffer).first;
+  if (part.empty()) return from;
+  const PlayerList& list = ps.list;
+  for (int step = 1; step <= list.count; ++step) {
+    const int line = (std::max(from, 0) + step - 1) % list.count + 1;
+    if (Holds(ps.draft.pool.Entry(list.PlayerOfLine(line)).name, part)) return line;
+  }
+  ui.m.Beep();
+  return from;
+}
+
 // Shows a list built by `build` until the user chooses a player (returned)
-// or backs out (0); a function key shows the key bar and the list again.
+// or backs out (0); a function key shows the key bar and the list again,
+// from its first line. The list keys show it again, sorted or not, with
+// prices or points, or on the player found.
 int BrowseList(Pickshop& ps, const std::function<void()>& build) {
+  int start_line = 1;
   for (;;) {
     build();
-    const BrowseResult browse = BrowsePlayers(ps.ui, ps.form, ps.browser, ps.list);
+    const BrowseResult browse = BrowsePlayers(ps.ui, ps.form, ps.browser, ps.list, start_line);
     if (browse.escaped) return 0;
+    start_line = 1;
+    switch (browse.end_key) {
+      case '*': ps.display.by_points = !ps.display.by_points; continue;
+      case '$':
+        ps.display.prices = !ps.display.prices;
+        start_line = browse.line;
+        continue;
+      case '/': start_line = FindInList(ps, browse.line); continue;
+      default: break;
+    }
     if (browse.function_key == 0) return browse.player;
     ShowDraftKeyBar(ps);
   }
@@ -286,14 +361,28 @@ std::string DraftKeyBarText() {
   return bar;
 }
 
+// "+": the computer's picks go on without a key, or wait for one again.
+Next ComputerPicksOn(Pickshop& ps) {
+  Ui& ui = ps.ui;
+  ps.computer_picks_on = !ps.computer_picks_on;
+  ShowPrompt(ui, std::string(ps.computer_picks_on ? kPicksOn : kPicksWait) + ui.key_prompt);
+  WaitKey(ui);
+  return Next::kRestart;
+}
+
 // The user's pick for `team`, from the position menu on.
 Next UserPick(Pickshop& ps, int team) {
   Ui& ui = ps.ui;
   ShowPrompt(ui, kPositionPrompt);
   PointerList menu = PointerList::Of(PositionBoxLines(ps.draft, team),
                                      {kYourBoxTop, kBoxLeft, kBoxWidth, kPositionCount});
+  menu.end_keys = kPositionKeys;
   const MenuResult end = PointerSelect(ui, menu);
   if (end.escaped()) return QuitQuestion(ps);
+  if (end.end == PointerOutcome::kEndKey) {
+    if (end.end_key == '+') return ComputerPicksOn(ps);
+    return TakeBackLastPick(ps) ? Next::kTakenBack : Next::kRestart;
+  }
   if (end.end == PointerOutcome::kFunctionKey) {
     for (const DraftKey& row : kDraftKeys) {
       if (row.key == end.function_key && row.command) return row.command(ps, team);
@@ -329,7 +418,8 @@ std::optional<HandOverRequest> PlayTurn(Pickshop& ps, const PickPlace& place) {
       DrawPositionBox(ps, kYourBoxTop, place.team);
     }
     switch (UserPick(ps, place.team)) {
-      case Next::kPicked: return std::nullopt;
+      case Next::kPicked:
+      case Next::kTakenBack: return std::nullopt;
       case Next::kQuit: return BackToHomebase(ps);
       case Next::kRestart: break;
     }

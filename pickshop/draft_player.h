@@ -38,6 +38,11 @@ class DraftPlayer : public VirtualTerminal {
     std::deque<Key> confirm_answers{};
     /// Answers to the drafter's aid suggestions before the usual "1".
     std::deque<Key> aid_answers{};
+    /// "-" at the first turn of this round, and again at each of the next
+    /// take_backs - 1 turns; take_back_answer answers each question.
+    int take_back_at_round = 0;
+    int take_backs = 1;
+    char take_back_answer = 'y';
     /// HOMEBASE's main menu: DRAFT the first time, Escape afterwards.
     bool draft_from_homebase = true;
     int key_budget = 4000;
@@ -113,6 +118,9 @@ class DraftPlayer : public VirtualTerminal {
       return Keys("aid", {key::Char(plan_.aid_answer)});
     }
     if (Has(24, "Select next pick by POSITION")) return Position();
+    if (Has(24, "Take back these picks")) {
+      return Keys("take back", {key::Char(plan_.take_back_answer)});
+    }
     if (Has(24, "Select the real team to work on")) return Keys("team", {space});
     if (Has(24, "Move the pointer to the player you want")) return Keys("list", {space});
     if (Has(24, "Press Y or ENTER to confirm")) {
@@ -164,6 +172,14 @@ class DraftPlayer : public VirtualTerminal {
       first_turn_ = shown();
     }
     by_team_ = false;
+    if (plan_.take_back_at_round > 0 && round >= plan_.take_back_at_round) {
+      plan_.take_back_at_round = 0;
+      take_backs_left_ = plan_.take_backs;
+    }
+    if (take_backs_left_ > 0) {
+      --take_backs_left_;
+      return Keys("position:take back", {key::Char('-')});
+    }
     if (!plan_.forced.empty()) {
       std::vector<Key> keys = plan_.forced.front();
       plan_.forced.pop_front();
@@ -203,6 +219,7 @@ class DraftPlayer : public VirtualTerminal {
   bool by_team_ = false;  ///< the pick under way started with F2
   int round_ = 0;         ///< its round
   std::set<int> team_rounds_done_;
+  int take_backs_left_ = 0;
 };
 
 }  // namespace zolp::testing

@@ -15,15 +15,29 @@
 
 namespace zolp {
 
-/// The source of the computer drafter's draws.
+/// The source of the computer drafter's draws. It counts them, so that a
+/// pick taken back can take its draws back too.
 class DraftRandom {
  public:
-  explicit DraftRandom(std::uint32_t seed) : engine_(seed) {}
+  explicit DraftRandom(std::uint32_t seed) : engine_(seed), seed_(seed) {}
   /// The next draw, uniform in [0, 1).
-  double Next() { return static_cast<double>(engine_()) / 4294967296.0; }
+  double Next() {
+    ++draws_;
+    return static_cast<double>(engine_()) / 4294967296.0;
+  }
+  /// Draws made since the seed.
+  std::uint64_t draws() const { return draws_; }
+  /// Back (or on) to where the source stood after `draws` draws from its seed.
+  void Rewind(std::uint64_t draws) {
+    engine_.seed(seed_);
+    engine_.discard(draws);
+    draws_ = draws;
+  }
 
  private:
   std::mt19937 engine_;
+  std::uint32_t seed_;
+  std::uint64_t draws_ = 0;
 };
 
 /// The seed of a run. ZOLP_SEED, when set and not empty: a whole number

@@ -13,6 +13,10 @@ bool InPositionTable(int position) {
   return position >= 1 && position <= kPositionCount;
 }
 
+DraftState::DrafterMoment MomentOf(const DraftState& state) {
+  return {state.random.draws(), state.pool.active_tier, state.competing_note};
+}
+
 }  // namespace
 
 void LoadPlayerPool(std::string_view content, LeagueChoice league, PlayerPool& pool) {
@@ -85,6 +89,7 @@ void BeginDraft(DraftState& state, const DraftHeader& header) {
   for (auto& team : state.pick) team.fill(0);
   for (auto& team : state.count) team.fill(0);
   state.picks_made = 0;
+  state.moment[0] = MomentOf(state);
 }
 
 int KeyboardTeams(const DraftHeader& header) {
@@ -146,10 +151,49 @@ void PlacePick(DraftState& state, int entry) {
   if (pool.Available(entry) && pool.listed[At(entry)] && record.draft_tier == pool.active_tier) {
     --pool.tier_count[At(record.position)];
   }
+  state.mark_before[At(state.picks_made + 1)] = pool.mark[At(entry)];
   pool.mark[At(entry)] = EntryMark::kDrafted;
   state.pick[At(place.team)][At(place.round)] = entry;
   if (InPositionTable(record.position)) ++state.count[At(place.team)][At(record.position)];
   ++state.picks_made;
+  state.moment[At(state.picks_made)] = MomentOf(state);
+}
+
+void CountTier(PlayerPool& pool) {
+  pool.tier_count.fill(0);
+  for (int n = 1; n <= pool.entries(); ++n) {
+    const PlayerRecord& record = pool.Entry(n);
+    if (pool.Available(n) && pool.listed[At(n)] && record.draft_tier == pool.active_tier) {
+      ++pool.tier_count[At(record.position)];
+    }
+  }
+}
+
+int TakeBackPoint(const DraftState& state) {
+  for (int k = state.picks_made; k >= 1; --k) {
+    const PickPlace place = PlaceOfPick(k, state.header.teams, state.header.order_code);
+    if (!state.header.IsComputerTeam(place.team)) return k - 1;
+  }
+  return -1;
+}
+
+void TakeBackPicks(DraftState& state, int keep) {
+  if (keep < 0 || keep >= state.picks_made) return;
+  PlayerPool& pool = state.pool;
+  for (; state.picks_made > keep; --state.picks_made) {
+    const int k = state.picks_made;
+    const PickPlace place = PlaceOfPick(k, state.header.teams, state.header.order_code);
+    int& pick = state.pick[At(place.team)][At(place.round)];
+    const int position = pool.Entry(pick).position;
+    if (InPositionTable(position)) --state.count[At(place.team)][At(position)];
+    pool.mark[At(pick)] = state.mark_before[At(k)];
+    pick = 0;
+  }
+  const DraftState::DrafterMoment& moment = state.moment[At(keep)];
+  state.random.Rewind(moment.draws);
+  pool.active_tier = moment.active_tier;
+  state.competing_note = moment.competing_note;
+  CountTier(pool);
 }
 
 int AvailableAtPosition(const DraftState& state, int position,

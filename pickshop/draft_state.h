@@ -16,6 +16,16 @@
 // team order, S plays the even rounds from the last team to the first; a
 // draft file with any other code is refused when it is opened
 // (prior_picks.h), so a draft in memory has F or S.
+//
+// Picks can be taken back, the last first. Each pick keeps what it changed
+// beyond the pick table and the counts: the mark its player had, and the
+// computer drafter's state once it was made (the draws of the random source,
+// the active tier, the no-longer-competing note). Taking picks back puts all
+// of it as it stood once the picks kept were made, so the computer goes on
+// as in a draft that never had the picks taken back. The picks read back
+// from the draft file when it was continued were made with no draw of this
+// run and at tier 1: taking back one of them puts the drafter as it stood
+// when the draft was continued.
 #pragma once
 
 #include <array>
@@ -95,6 +105,8 @@ void LoadPlayerPool(std::string_view content, LeagueChoice league, PlayerPool& p
 /// his entry number, or 0 (nothing added) when the pool is full.
 int AddFreeAgentEntry(PlayerPool& pool, std::string_view name, int position, int real_team);
 
+inline constexpr int kMaxPicks = kMaxTeams * kMaxRounds;
+
 /// The state of one run's draft.
 struct DraftState {
   Season season = Season::Default();
@@ -121,6 +133,18 @@ struct DraftState {
   /// the user takes one or picks for it.
   bool drafters_aid = false;
   DraftRandom random{0};
+
+  /// What the computer drafter's next choice depends on besides the pool
+  /// and the counts.
+  struct DrafterMoment {
+    std::uint64_t draws = 0;
+    int active_tier = kFirstTier;
+    CompetingNote competing_note = CompetingNote::kNotYet;
+  };
+  /// moment[n]: the drafter as it stood once n picks were made.
+  std::array<DrafterMoment, kMaxPicks + 1> moment{};
+  /// mark_before[n]: the mark the player of pick n had before it.
+  std::array<EntryMark, kMaxPicks + 1> mark_before{};
 };
 
 /// Start-up for a league choice: the position table of its draft extension,
@@ -190,6 +214,18 @@ PickRefusal RecordPick(DraftState& state, int entry);
 /// since, or a free agent whose position code is unknown (he fills no
 /// position), is placed as he was drafted.
 void PlacePick(DraftState& state, int entry);
+
+/// Counts each position's available listed players of the active tier.
+void CountTier(PlayerPool& pool);
+
+/// The picks that stay when the last pick made for a team at the keyboard
+/// is taken back with every pick after it; -1 when no such team has picked.
+int TakeBackPoint(const DraftState& state);
+/// Takes back the picks after the first `keep`, the last first: their
+/// players get back the marks they had, the pick table and the counts lose
+/// them, and the computer drafter is as it stood once `keep` picks were
+/// made (its draws rewound, the active tier, the tier counts and the note).
+void TakeBackPicks(DraftState& state, int keep);
 
 /// The available players of a position in file order (the list the user
 /// picks from, and the one the computer drafter draws from). Returns how

@@ -20,7 +20,7 @@ const std::vector<Figures> kTwoPlayers{{"Abbott, Jim", 1, 3}, {"Gwynn, Tony", 8,
 
 BrowserForm PickshopForm(const DraftState& draft) {
   BrowserForm form;
-  form.keys = {PointerRule::kKeepOffBlank, false, true};
+  form.keys = {PointerRule::kKeepOffBlank, false, true, {}};
   form.team_menu = PickshopTeamMenu(draft.league, draft.teams.teams_in_play);
   form.team_question = std::string(kPickshopTeamQuestion);
   return form;

@@ -71,7 +71,7 @@ BrowserForm PickshopForm(Pickshop& ps) {
   form.single_column_short_lists = false;
   form.always_three_columns = true;
   form.keys = GridKeys{PointerRule::kKeepOffBlank, /*tab_ends=*/false,
-                       /*f10_flips_statistics=*/true};
+                       /*f10_flips_statistics=*/true, kDraftListKeys};
   form.clearing = ClearRule::kWhenNotLonger;
   form.team_menu = PickshopTeamMenu(ps.draft.league, ps.draft.teams.teams_in_play);
   form.team_question = std::string(kPickshopTeamQuestion);

@@ -43,7 +43,16 @@ struct Pickshop {
   BrowserForm form;
   BrowserState browser;
   PlayerList list;  ///< the list shown last
+  /// "+": the computer's picks go on without the acknowledging key, each
+  /// shown for a moment (kComputerPickPauseMs).
+  bool computer_picks_on = false;
 };
+
+/// The signs that end the draft's player lists (the browser's end keys):
+/// "*" sorts by points, "/" finds a name, "$" shows price and tier.
+inline constexpr std::string_view kDraftListKeys = "*/$";
+/// How long a computer pick stands on the screen when the computer picks on.
+inline constexpr int kComputerPickPauseMs = 500;
 
 /// Runs PICKSHOP; it ends only by the hand-over to HOMEBASE, with the shared
 /// setup file name (the one typed when none was handed over). The computer
@@ -92,6 +101,13 @@ ComputerTurn ComputerPick(Pickshop& ps);
 /// printout menu when it ran out of players), then the way back to
 /// HOMEBASE. The draft file keeps every pick made.
 HandOverRequest EndByDrafter(Pickshop& ps, const DrafterStop& stop);
+
+/// "-" on the user's turn: the user's last pick and every pick after it,
+/// named on a cleared screen, taken back after a Y: the draft file loses
+/// their lines in one replacement, then the draft in memory
+/// (TakeBackPicks). Without a pick of the user's to take back, a notice.
+/// True when the picks were taken back.
+bool TakeBackLastPick(Pickshop& ps);
 
 /// The position box of `team` (one line per position: "SP: 3/10") framed at
 /// the inner top row `top`, column 2, in the first box colour.

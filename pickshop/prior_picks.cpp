@@ -254,8 +254,12 @@ std::optional<std::string> ReadPriorPicks(DraftState& state,
 
 std::string ContinuationContent(const std::vector<std::string>& lines, int rounds_completed,
                                 int teams) {
+  return KeptPicksContent(lines, rounds_completed * teams);
+}
+
+std::string KeptPicksContent(const std::vector<std::string>& lines, int picks) {
   std::string content;
-  const std::size_t keep = std::min(lines.size(), At(1 + rounds_completed * teams));
+  const std::size_t keep = std::min(lines.size(), At(1 + std::max(picks, 0)));
   for (std::size_t i = 0; i < keep; ++i) content += lines[i] + "\r\n";
   return content;
 }

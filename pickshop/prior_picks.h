@@ -95,6 +95,10 @@ std::optional<std::string> ReadPriorPicks(DraftState& state, const std::vector<s
 /// It replaces the file in one step (write, sync, rename).
 std::string ContinuationContent(const std::vector<std::string>& lines, int rounds_completed,
                                 int teams);
+/// The draft file after picks were taken back: the header and the first
+/// `picks` pick lines, as they stand, each ended by CR LF; it replaces the
+/// file in one step.
+std::string KeptPicksContent(const std::vector<std::string>& lines, int picks);
 /// The draft file of a new draft: its header line and CR LF.
 std::string NewDraftContent(const DraftHeader& header);
 

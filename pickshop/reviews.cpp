@@ -7,6 +7,7 @@
 
 #include "common/messages.h"
 #include "gamedata/scoring_rules.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {
@@ -32,6 +33,17 @@ std::string SlotText(const DraftState& draft, const DisplaySwitches& display, in
   const PlayerRecord& record = draft.pool.Entry(entry);
   std::string text = record.name;
   text.resize(kNameWidth, ' ');
+  if (display.prices && !by_position) {
+    // A price past three digits (POOLFIX takes four) shows as 999.
+    const long price = record.bid_price <= 0     ? 0
+                       : record.bid_price >= 999 ? 999
+                                                 : static_cast<long>(record.bid_price);
+    std::string tag = "$" + RightAligned(std::to_string(price), 3) + "/";
+    tag += record.draft_tier > 0 ? static_cast<char>('0' + record.draft_tier % 10) : ' ';
+    text.replace(14, tag.size(), tag);
+    if (display.real_team_codes) Overlay(text, 11, draft.teams.Code(record.real_team), 4);
+    return text;
+  }
   const bool both = display.points && display.real_team_codes;
   if (display.points) Overlay(text, 17, record.points_text, 4);
   if (display.real_team_codes) Overlay(text, both ? 13 : 17, draft.teams.Code(record.real_team), 4);

@@ -17,11 +17,16 @@ struct DisplaySwitches {
   bool real_team_codes = true;  ///< F7: slot texts show the real team's code
   bool points = false;          ///< F8: slot texts show last year's points
   bool statistics = false;      ///< F10: the last season box follows the pointer
+  bool by_points = false;       ///< "*": the player lists best points first
+  bool prices = false;          ///< "$": slot texts show bid price and tier for points
 };
 
 /// The 20-character slot text of entry `entry`: his name with the overlays
 /// the switches ask for; `by_position` adds the position code overlay of the
-/// review by position.
+/// review by position. With prices on (not in the review), "$", the whole
+/// bid price in three columns (999 at most), "/" and the draft tier (blank
+/// for tier 0) stand in columns 15-20 in place of the points, and the real
+/// team's code moves to 11-14: "Abbott, Ji-CAL$ 32/1".
 std::string SlotText(const DraftState& draft, const DisplaySwitches& display, int entry,
                      bool by_position = false);
 

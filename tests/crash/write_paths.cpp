@@ -93,6 +93,13 @@ std::string StoppedDraft() {
   return CrLf(lines);
 }
 
+// The first `lines` CR LF lines of `bytes`.
+std::string FirstLines(const std::string& bytes, int lines) {
+  std::size_t at = 0;
+  for (int i = 0; i < lines; ++i) at = bytes.find("\r\n", at) + 2;
+  return bytes.substr(0, at);
+}
+
 // The lines of a file of CR LF lines; nothing when its last line is cut.
 std::optional<std::vector<std::string>> WholeLines(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -244,6 +251,27 @@ std::vector<WritePath> MakePaths() {
         DraftRounds(t, 0);
       },
       {{"MASTER.S90", kRecordLength}, {"JUNE.90B", 0, true}},
+      {},
+      false,
+      true,
+  });
+  paths.push_back({
+      "TakeBack",
+      {"PICKSHOP", "MYPOOL.CRL"},
+      [](TestMachine& t) {
+        PutPool(t);
+        // Three completed rounds, continued: the file stays as it is; "-"
+        // takes back round 3, and the file is replaced by the header and
+        // rounds 1 and 2.
+        t.dir.Put("JUNE.90B", FirstLines(StoppedDraft(), 7));
+        t.env["ZOLP_SEED"] = "1990";
+        t.term.Press({kDown, kDown, kSpace});
+        t.term.Type("JUNE\ryx");  // continued; its review
+        t.term.Type("-y");        // the user's pick of round 3 and the computer's answer
+        t.term.Press(kEsc);
+        t.term.Type("yn");  // quit now; no printout
+      },
+      {{"JUNE.90B"}},
       {},
       false,
       true,

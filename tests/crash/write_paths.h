@@ -46,7 +46,9 @@ struct WritePath {
 };
 
 /// POOLFIX's record rewrite, the setup file saved by the entry form, the
-/// colour file, a TALLYMAN report written to a file, the diskette copies.
+/// colour file, a TALLYMAN report written to a file, the diskette copies,
+/// PICKSHOP's pick lines, a continued draft, a free agent and a pick taken
+/// back.
 const std::vector<WritePath>& WritePaths();
 
 /// How a run went.
