@@ -81,35 +81,72 @@ bool IsWriteProtected(const struct stat& st) {
 
 enum class Access { kRead, kWrite };
 
-/// Refuses what is there under `path` when it is not a regular file (75) or,
-/// for writing, when it is write-protected (70). A missing entry passes.
+/// A name taken apart: the directory it lives in, the DOS name as given
+/// (drive removed), and the path of the file on disk. When the name was found
+/// as given, `st` is what stat said of it then, so that it need not be asked
+/// again before the file is opened.
+struct Located {
+  fs::path dir;
+  std::string given;
+  fs::path path;
+  bool found_as_given = false;
+  struct stat st {};
+  /// Not there under any case: stat of the name as given said ENOENT and the
+  /// listing held no other case of it.
+  bool missing = false;
+};
+
+/// Refuses what stat said `st` of when it is not a regular file (75) or, for
+/// writing, when it is write-protected (70).
+void CheckKind(const struct stat& st, Access access, int where, std::string_view name) {
+  if (!S_ISREG(st.st_mode)) FailNotAFile(where, name);
+  if (access == Access::kWrite && IsWriteProtected(st)) FailWriteProtected(where, name);
+}
+
+/// The same of what is there under `path` now. A missing entry passes.
 void CheckKind(const fs::path& path, Access access, int where, std::string_view name) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return;
-  if (!S_ISREG(st.st_mode)) FailNotAFile(where, name);
-  if (access == Access::kWrite && IsWriteProtected(st)) FailWriteProtected(where, name);
+  CheckKind(st, access, where, name);
+}
+
+/// CheckKind of what Locate found, by what stat said then when it found the
+/// name as given.
+void CheckKind(const Located& at, Access access, int where, std::string_view name) {
+  if (at.found_as_given) {
+    CheckKind(at.st, access, where, name);
+  } else {
+    CheckKind(at.path, access, where, name);
+  }
 }
 
 /// Opens a regular file without ever waiting. The kind is looked at before
 /// the open (opening a device may do something) and again on the descriptor,
 /// which is opened non-blocking in case a pipe took the file's place between
 /// the two: a pipe without a writer or reader never holds the program up.
-Fd OpenFile(const fs::path& path, int flags, mode_t mode, int where, std::string_view name) {
+/// `opened`, when given, gets what fstat said of the open file.
+Fd OpenFile(const Located& at, int flags, mode_t mode, int where, std::string_view name,
+            struct stat* opened = nullptr) {
   Access access = (flags & O_ACCMODE) == O_RDONLY ? Access::kRead : Access::kWrite;
-  CheckKind(path, access, where, name);
-  Fd fd = Open(path, flags | O_NONBLOCK, mode);
+  CheckKind(at, access, where, name);
+  Fd fd = Open(at.path, flags | O_NONBLOCK, mode);
   if (!fd.ok()) {
     int err = errno;
-    CheckKind(path, access, where, name);  // a pipe without a reader says ENXIO
+    CheckKind(at.path, access, where, name);  // a pipe without a reader says ENXIO
     FailErrno(err, where, name);
   }
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) FailErrno(errno, where, name);
   if (!S_ISREG(st.st_mode)) FailNotAFile(where, name);
-  int status = ::fcntl(fd.get(), F_GETFL);
-  if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0) {
-    FailErrno(errno, where, name);
+  // A regular file is read the same with O_NONBLOCK as without, so a
+  // descriptor for reading keeps it; one for writing is made blocking again.
+  if (access == Access::kWrite) {
+    int status = ::fcntl(fd.get(), F_GETFL);
+    if (status < 0 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) != 0) {
+      FailErrno(errno, where, name);
+    }
   }
+  if (opened != nullptr) *opened = st;
   return fd;
 }
 
@@ -141,13 +178,12 @@ int PreadFully(int fd, std::uint64_t offset, std::size_t length, std::string& ou
   return 0;
 }
 
-int ReadToEnd(int fd, std::string& out) {
+/// `st` is what fstat said of the open file.
+int ReadToEnd(int fd, const struct stat& st, std::string& out) {
   // Read straight into `out`, made as large as the file is now (and larger
   // should it grow meanwhile): a program's start reads the whole data base,
   // and passing it through a buffer on the stack costs as much again.
-  struct stat st;
-  std::size_t size =
-      ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  std::size_t size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
   out.assign(size + 1, '\0');  // one more byte shows the end without another read
   std::size_t got = 0;
   for (;;) {
@@ -164,14 +200,6 @@ int ReadToEnd(int fd, std::string& out) {
   out.resize(got);
   return 0;
 }
-
-/// A name taken apart: the directory it lives in, the DOS name as given
-/// (drive removed), and the path of the file on disk.
-struct Located {
-  fs::path dir;
-  std::string given;
-  fs::path path;
-};
 
 /// The directory of a drive letter, from ZOLP_DRIVE_x. A drive without a
 /// setting, or whose directory is missing, is not ready.
@@ -214,9 +242,13 @@ const fs::path& CurrentDirectory(const fs::path& current, std::string_view shown
 
 /// Takes an optional "X:" or "X:\" off the front of `text` and returns the
 /// directory it names (the current one without a drive).
+/// Without a drive, `check_current` says whether the current directory is
+/// looked at now (else the caller does so when it needs to).
 fs::path TakeDrive(std::string_view& text, std::string_view shown, const fs::path& current,
-                   const EnvLookup& env, int where) {
-  if (text.size() < 2 || text[1] != ':') return CurrentDirectory(current, shown, where);
+                   const EnvLookup& env, int where, bool check_current = true) {
+  if (text.size() < 2 || text[1] != ':') {
+    return check_current ? CurrentDirectory(current, shown, where) : current;
+  }
   char letter = DosUpper(text.substr(0, 1))[0];
   if (letter < 'A' || letter > 'Z') Fail(dos::kBadFileName, where, shown, "bad drive letter");
   text.remove_prefix(2);
@@ -225,17 +257,20 @@ fs::path TakeDrive(std::string_view& text, std::string_view shown, const fs::pat
   return DriveDirectory(letter, shown, current, env, where);
 }
 
-/// The name of the entry of `dir` that is `name` without regard to case: the
-/// exact name when it exists, otherwise the first match in sorted order, or
-/// the name as given when nothing matches.
-std::string FindOnDisk(const fs::path& dir, const std::string& name) {
-  struct stat st;
-  if (::lstat((dir / name).c_str(), &st) == 0) return name;
+/// The name of the entry of `dir` that is `name` without regard to case, for
+/// a name not found as given: the first match in sorted order, or the name as
+/// given when nothing matches (or when there is an entry of that very name
+/// after all, such as a link that leads nowhere).
+std::string FindByListing(const fs::path& dir, const std::string& name) {
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return name;
   std::string wanted = DosUpper(name), found;
   while (const dirent* entry = ::readdir(d)) {
     std::string_view candidate = entry->d_name;
+    if (candidate == name) {
+      found = name;
+      break;
+    }
     if (DosUpper(candidate) == wanted && (found.empty() || candidate < found)) {
       found = candidate;
     }
@@ -244,16 +279,35 @@ std::string FindOnDisk(const fs::path& dir, const std::string& name) {
   return found.empty() ? name : found;
 }
 
+/// The file a name stands for: the name as given when that is there (one
+/// stat, whose answer the caller keeps), else the entry that matches it
+/// without regard to case, looked for in a listing of the directory; the
+/// name as given when nothing matches.
 Located Locate(std::string_view name, const fs::path& current, const EnvLookup& env, int where) {
   if (name.empty()) Fail(dos::kBadFileName, where, name, "no file name");
   std::string_view rest = name;
   Located out;
-  out.dir = TakeDrive(rest, name, current, env, where);
-  if (!IsDosName(rest)) Fail(dos::kBadFileName, where, name, "bad file name");
+  // The current directory is looked at only when the name is not found in
+  // it: a file found there shows that it is still there.
+  const bool on_drive = rest.size() >= 2 && rest[1] == ':';
+  out.dir = TakeDrive(rest, name, current, env, where, /*check_current=*/false);
+  if (!IsDosName(rest)) {
+    if (!on_drive) CurrentDirectory(current, name, where);
+    Fail(dos::kBadFileName, where, name, "bad file name");
+  }
   // "NAME." is NAME, as in DOS.
   if (rest.back() == '.') rest.remove_suffix(1);
   out.given = std::string(rest);
-  out.path = out.dir / FindOnDisk(out.dir, out.given);
+  out.path = out.dir / out.given;
+  if (::stat(out.path.c_str(), &out.st) == 0) {
+    out.found_as_given = true;
+    return out;
+  }
+  const bool no_entry = errno == ENOENT;
+  if (!on_drive) CurrentDirectory(current, name, where);
+  const std::string on_disk = FindByListing(out.dir, out.given);
+  out.missing = no_entry && on_disk == out.given;
+  out.path = out.dir / on_disk;
   return out;
 }
 
@@ -264,9 +318,10 @@ std::vector<std::string> SplitLines(std::string_view content) {
 }
 
 std::string ReadFile(const Located& at, std::string_view name, int where) {
-  Fd fd = OpenFile(at.path, O_RDONLY, 0, where, name);
+  struct stat st;
+  Fd fd = OpenFile(at, O_RDONLY, 0, where, name, &st);
   std::string content;
-  if (int err = ReadToEnd(fd.get(), content)) FailErrno(err, where, name);
+  if (int err = ReadToEnd(fd.get(), st, content)) FailErrno(err, where, name);
   return content;
 }
 
@@ -401,6 +456,7 @@ fs::path FileSystem::Resolve(std::string_view name) const {
 bool FileSystem::Exists(std::string_view name) const {
   Count(kWhereExists, name);
   Located at = Locate(name, current_, env_, kWhereExists);
+  if (at.found_as_given) return S_ISREG(at.st.st_mode);
   struct stat st;
   if (::stat(at.path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
   if (errno == ENOENT || errno == ENOTDIR) return false;
@@ -415,8 +471,7 @@ std::string FileSystem::ReadAll(std::string_view name) {
 std::optional<std::string> FileSystem::ReadAllIfThere(std::string_view name) {
   Count(kWhereReadAll, name);
   Located at = Locate(name, current_, env_, kWhereReadAll);
-  struct stat st;
-  if (::stat(at.path.c_str(), &st) != 0 && errno == ENOENT) return std::nullopt;
+  if (at.missing) return std::nullopt;
   return ReadFile(at, name, kWhereReadAll);
 }
 
@@ -444,7 +499,7 @@ void FileSystem::WriteLines(std::string_view name, const std::vector<std::string
 // sync the directory. Whatever fails, the temporary file is removed.
 void FileSystem::Replace(std::string_view name, std::string_view content, int fault, int where) {
   Located at = Locate(name, current_, env_, where);
-  CheckKind(at.path, Access::kWrite, where, name);
+  CheckKind(at, Access::kWrite, where, name);
   RemoveStaleTemporaries(at.dir);
   fs::path temp;
   Fd fd = CreateTemporary(at, temp);
@@ -478,7 +533,7 @@ void FileSystem::AppendAt(std::string_view name, std::string_view bytes, int whe
   Count(where, name);
   Located at = Locate(name, current_, env_, where);
   RemoveStaleTemporaries(at.dir);
-  Fd fd = OpenFile(at.path, O_WRONLY | O_APPEND | O_CREAT, 0666, where, name);
+  Fd fd = OpenFile(at, O_WRONLY | O_APPEND | O_CREAT, 0666, where, name);
   if (bytes.empty()) return;
   // One write, so that a line is either wholly in the file or not at all.
   ssize_t n;
@@ -504,8 +559,10 @@ void FileSystem::AppendAt(std::string_view name, std::string_view bytes, int whe
 std::uint64_t FileSystem::Length(std::string_view name) {
   Count(kWhereLength, name);
   Located at = Locate(name, current_, env_, kWhereLength);
-  struct stat st;
-  if (::stat(at.path.c_str(), &st) != 0) FailErrno(errno, kWhereLength, name);
+  struct stat st = at.st;
+  if (!at.found_as_given && ::stat(at.path.c_str(), &st) != 0) {
+    FailErrno(errno, kWhereLength, name);
+  }
   if (!S_ISREG(st.st_mode)) FailNotAFile(kWhereLength, name);
   return static_cast<std::uint64_t>(st.st_size);
 }
@@ -514,7 +571,7 @@ std::string FileSystem::ReadRecord(std::string_view name, std::uint64_t n, std::
   Count(kWhereReadRecord, name);
   CheckRecordNumber(n, length, name, kWhereReadRecord);
   Located at = Locate(name, current_, env_, kWhereReadRecord);
-  Fd fd = OpenFile(at.path, O_RDONLY, 0, kWhereReadRecord, name);
+  Fd fd = OpenFile(at, O_RDONLY, 0, kWhereReadRecord, name);
   std::string record;
   if (int err = PreadFully(fd.get(), (n - 1) * length, length, record)) {
     FailErrno(err, kWhereReadRecord, name);
@@ -528,7 +585,7 @@ void FileSystem::WriteRecord(std::string_view name, std::uint64_t n, std::string
   Located at = Locate(name, current_, env_, kWhereWriteRecord);
   // No O_APPEND (it would send every write to the end) and no O_CREAT: a
   // record is rewritten in a file that is there.
-  Fd fd = OpenFile(at.path, O_WRONLY, 0, kWhereWriteRecord, name);
+  Fd fd = OpenFile(at, O_WRONLY, 0, kWhereWriteRecord, name);
   std::uint64_t offset = (n - 1) * bytes.size();
   while (!bytes.empty()) {
     ssize_t w = ::pwrite(fd.get(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
@@ -547,14 +604,14 @@ void FileSystem::WriteRecord(std::string_view name, std::uint64_t n, std::string
 void FileSystem::OpenForUpdate(std::string_view name) {
   Count(kWhereOpenForUpdate, name);
   Located at = Locate(name, current_, env_, kWhereOpenForUpdate);
-  Fd fd = OpenFile(at.path, O_WRONLY, 0, kWhereOpenForUpdate, name);
+  Fd fd = OpenFile(at, O_WRONLY, 0, kWhereOpenForUpdate, name);
   if (int err = fd.Close()) FailErrno(err, kWhereOpenForUpdate, name);
 }
 
 void FileSystem::Remove(std::string_view name) {
   Count(kWhereRemove, name);
   Located at = Locate(name, current_, env_, kWhereRemove);
-  CheckKind(at.path, Access::kWrite, kWhereRemove, name);
+  CheckKind(at, Access::kWrite, kWhereRemove, name);
   if (::unlink(at.path.c_str()) != 0) FailErrno(errno, kWhereRemove, name);
 }
 
@@ -580,26 +637,31 @@ void FileSystem::Rename(std::string_view from, std::string_view to) {
 LineReader FileSystem::OpenLines(std::string_view name) {
   Count(kWhereOpenLines, name);
   Located at = Locate(name, current_, env_, kWhereOpenLines);
-  Fd fd = OpenFile(at.path, O_RDONLY, 0, kWhereOpenLines, name);
+  Fd fd = OpenFile(at, O_RDONLY, 0, kWhereOpenLines, name);
   return LineReader(fd.release(), std::string(name), this, kWhereNextLine);
 }
 
 std::optional<std::string> FileSystem::FirstLine(std::string_view name) {
   Count(kWhereFirstLine, name);
   Located at = Locate(name, current_, env_, kWhereFirstLine);
-  Fd fd = OpenFile(at.path, O_RDONLY, 0, kWhereFirstLine, name);
-  LineReader reader(fd.release(), std::string(name), nullptr, kWhereFirstLine);
+  Fd fd = OpenFile(at, O_RDONLY, 0, kWhereFirstLine, name);
+  // A probe wants the first line of what may be the whole data base: it is
+  // read in small chunks, so that only a page or so of it is read.
+  LineReader reader(fd.release(), std::string(name), nullptr, kWhereFirstLine,
+                    LineReader::kFirstLineChunkSize);
   std::string line;
   if (!reader.Next(line)) return std::nullopt;
   return line;
 }
 
-LineReader::LineReader(int fd, std::string name, const FileSystem* files, int where)
+LineReader::LineReader(int fd, std::string name, const FileSystem* files, int where,
+                       std::size_t chunk_size)
     : fd_(fd),
       name_(std::move(name)),
       files_(files),
       where_(where),
-      buffer_(std::make_unique_for_overwrite<char[]>(kChunkSize + 1)) {}
+      chunk_size_(chunk_size),
+      buffer_(std::make_unique_for_overwrite<char[]>(chunk_size + 1)) {}
 
 LineReader::LineReader(LineReader&& other) noexcept {
   *this = std::move(other);
@@ -612,6 +674,7 @@ LineReader& LineReader::operator=(LineReader&& other) noexcept {
     name_ = std::move(other.name_);
     files_ = other.files_;
     where_ = other.where_;
+    chunk_size_ = other.chunk_size_;
     buffer_ = std::move(other.buffer_);
     pos_ = std::exchange(other.pos_, 0);
     end_ = std::exchange(other.end_, 0);
@@ -636,7 +699,7 @@ bool LineReader::Fill() {
   }
   ssize_t n;
   do {
-    n = ::read(fd_, buffer_.get() + 1, kChunkSize);
+    n = ::read(fd_, buffer_.get() + 1, chunk_size_);
   } while (n < 0 && errno == EINTR);
   if (n < 0) FailErrno(errno, where_, name_);
   if (n == 0) {

@@ -78,6 +78,8 @@ class FileSystem;
 class LineReader {
  public:
   static constexpr std::size_t kChunkSize = 64 * 1024;
+  /// The chunk of FirstLine, which seldom needs more than one.
+  static constexpr std::size_t kFirstLineChunkSize = 4096;
   static constexpr std::size_t kMaxLineLength = 4096;
 
   /// A reader with nothing to read.
@@ -97,7 +99,8 @@ class LineReader {
 
  private:
   friend class FileSystem;
-  LineReader(int fd, std::string name, const FileSystem* files, int where);
+  LineReader(int fd, std::string name, const FileSystem* files, int where,
+             std::size_t chunk_size = kChunkSize);
   /// Reads the next chunk; false at the end of the file.
   bool Fill();
 
@@ -105,6 +108,7 @@ class LineReader {
   std::string name_;
   const FileSystem* files_ = nullptr;  ///< whose seam counts the reads; none for FirstLine
   int where_ = kWhereNextLine;
+  std::size_t chunk_size_ = kChunkSize;
   /// buffer_[0] holds back an end-of-file mark that ended the chunk before,
   /// until the next read tells whether it was the last byte of the file.
   std::unique_ptr<char[]> buffer_;

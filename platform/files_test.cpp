@@ -134,6 +134,48 @@ TEST_F(FilesTest, ExistingFilesAreFoundWhateverTheirCase) {
   EXPECT_EQ(files.ReadAll("colors.qpm"), "0909090909090 Y\r\n");
 }
 
+// A name is tried as given first and looked for in the directory's listing
+// only when that is not there: every way of reading still finds a file that
+// is on disk only under another case, and says the same of a missing one.
+TEST_F(FilesTest, EveryReadFindsAFileOnDiskUnderAnotherCase) {
+  Put(dir_ / "master.s90", "first\r\nsecond\r\n");
+  FileSystem files = Files();
+  struct Case {
+    const char* name;
+    std::function<std::string(const char*)> read;
+  } cases[] = {
+      {"ReadAll", [&](const char* n) { return files.ReadAll(n); }},
+      {"ReadAllIfThere", [&](const char* n) { return files.ReadAllIfThere(n).value_or("none"); }},
+      {"ReadLines", [&](const char* n) { return files.ReadLines(n).at(1); }},
+      {"FirstLine", [&](const char* n) { return files.FirstLine(n).value_or("none"); }},
+      {"OpenLines",
+       [&](const char* n) {
+         LineReader reader = files.OpenLines(n);
+         std::string line;
+         reader.Next(line);
+         reader.Next(line);
+         return line;
+       }},
+      {"Length", [&](const char* n) { return std::to_string(files.Length(n)); }},
+      {"ReadRecord", [&](const char* n) { return files.ReadRecord(n, 2, 7); }},
+      {"Exists", [&](const char* n) { return std::string(files.Exists(n) ? "yes" : "no"); }},
+  };
+  const std::map<std::string, std::string> expected = {
+      {"ReadAll", "first\r\nsecond\r\n"}, {"ReadAllIfThere", "first\r\nsecond\r\n"},
+      {"ReadLines", "second"}, {"FirstLine", "first"}, {"OpenLines", "second"},
+      {"Length", "15"}, {"ReadRecord", "second\r"}, {"Exists", "yes"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"MASTER.S90", "Master.S90", "master.s90"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(c.read(name), expected.at(c.name));
+    }
+  }
+  EXPECT_EQ(files.ReadAllIfThere("COLORS.QPM"), std::nullopt);
+  EXPECT_FALSE(files.Exists("COLORS.QPM"));
+  EXPECT_EQ(ErrorOf([&] { files.ReadAll("COLORS.QPM"); }), dos::kFileNotFound);
+}
+
 TEST_F(FilesTest, IllegalNamesAreBadFileNames) {
   MakeDrive("B", "driveb");
   fs::create_directories(dir_ / "sub");
@@ -374,6 +416,35 @@ TEST_F(FilesTest, ReadingLines) {
   }
 }
 
+// The first-line probe reads in chunks of its own, much smaller than the
+// streaming reader's: a first line that ends on or across their edge, or is
+// longer than one of them, is the whole reader's first line.
+TEST_F(FilesTest, TheFirstLineIsWholeWhereverItsChunksEnd) {
+  constexpr std::size_t kChunk = LineReader::kFirstLineChunkSize;
+  static_assert(kChunk < LineReader::kMaxLineLength + 2);
+  const std::string almost(kChunk - 1, 'a');
+  struct Case {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"CR ends the chunk, LF begins the next", almost + "\r\nsecond\r\n"},
+      {"LF ends the chunk", almost + "\nsecond\n"},
+      {"end-of-file mark ends the chunk and the file", almost + "\x1a"},
+      {"end-of-file mark ends the chunk, more after", almost + "\x1a\r\nsecond"},
+      {"a line over two chunks", almost + "bcd\r\nsecond\r\n"},
+      {"the longest line kept, over two chunks", std::string(LineReader::kMaxLineLength, 'x') + "\r\n"},
+      {"a line cut, over several chunks", std::string(5 * kChunk, 'y') + "\r\nsecond\r\n"},
+  };
+  FileSystem files = Files();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(dir_ / "IN.TXT", c.content);
+    std::vector<std::string> lines = AllLines(files.OpenLines("IN.TXT"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(files.FirstLine("IN.TXT"), lines.front());
+  }
+}
+
 // Lines longer than the reader keeps are cut, and the reader says which; the
 // rest of such a line is skipped, however long, and the next line is whole.
 TEST_F(FilesTest, TheStreamingReaderCutsLongLines) {
@@ -581,6 +652,7 @@ TEST_F(FilesTest, ThingsThatAreNotFilesAreNeverOpened) {
     Action action;
   } operations[] = {
       {"ReadAll", [&](const char* n) { files.ReadAll(n); }},
+      {"ReadAllIfThere", [&](const char* n) { files.ReadAllIfThere(n); }},
       {"ReadLines", [&](const char* n) { files.ReadLines(n); }},
       {"OpenLines", [&](const char* n) { files.OpenLines(n); }},
       {"FirstLine", [&](const char* n) { files.FirstLine(n); }},

@@ -73,7 +73,10 @@ bool PlainName(const std::string& name) {
 }
 
 /// The running executable as the system names it (empty when it cannot
-/// say), taken at the start, when it is surely the file that was started.
+/// say). The system keeps naming the file that was started, also once it
+/// has been renamed, or replaced or removed (the name then ends in
+/// " (deleted)", in the same folder), so it is asked at a hand-over, the one
+/// thing that needs it: at the start the C library has just asked the same.
 std::string ExecutablePath() {
   char buf[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -82,12 +85,15 @@ std::string ExecutablePath() {
 
 /// The directory of the running executable, where its siblings live. Worked
 /// out at a hand-over, the one thing that needs it, since making the paths
-/// costs a start more than all the rest of the command line.
-fs::path ProgramDirectory(const std::string& executable, const char* argv0) {
-  if (!executable.empty()) return fs::path(executable).parent_path();
-  std::error_code ec;
-  fs::path p = fs::absolute(argv0 != nullptr ? argv0 : "", ec);
-  return ec ? fs::path(".") : p.parent_path();
+/// costs a start more than all the rest of the command line. `current` is
+/// the directory the program was started in, which a relative argv[0] (when
+/// the system cannot name the executable) starts from.
+fs::path ProgramDirectory(const fs::path& current, const char* argv0) {
+  if (const std::string executable = ExecutablePath(); !executable.empty()) {
+    return fs::path(executable).parent_path();
+  }
+  const fs::path p = current / (argv0 != nullptr ? argv0 : "");
+  return p.parent_path();
 }
 
 /// The folder a process works in that has been removed: the system still
@@ -229,7 +235,6 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
     return 1;
   }
 
-  const std::string executable = ExecutablePath();
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
   SignalsAtStart signals_at_start;
   for (std::size_t i = 0; i < std::size(kSignalsSetForTheRun); ++i) {
@@ -253,7 +258,7 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
           return request.exit_status;
         }
         const std::string next = Lower(request.program);
-        const fs::path path = ProgramDirectory(executable, argv0) / next;
+        const fs::path path = ProgramDirectory(current, argv0) / next;
         // A job left open is not known to be whole: it must not print when
         // the command's input closes with this process.
         printer->CancelJob();
