@@ -1,9 +1,21 @@
 #include "tallyman/report_output.h"
 
 namespace zolp {
+namespace {
+
+constexpr std::size_t kTitleColumns = 80;
+
+}  // namespace
 
 PageHeading HeadingFor(const Tallyman& tm, std::string title, bool numbered) {
-  if (tm.as_played) title += " - " + tm.season.PlayedText() + " as played";
+  // A title says which figures it uses; where " - 1990 as played" would
+  // run past the 80 columns of a line, the shorter " - 1990 played" does.
+  if (tm.as_played) {
+    const std::string long_tail = " - " + tm.season.PlayedText() + " as played";
+    title += title.size() + long_tail.size() <= kTitleColumns
+                 ? long_tail
+                 : " - " + tm.season.PlayedText() + " played";
+  }
   return PageHeading{tm.league_title, tm.commissioner_line, std::move(title), numbered};
 }
 

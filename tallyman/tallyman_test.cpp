@@ -1367,6 +1367,32 @@ TEST_F(TallymanTest, WithoutTheSeasonAsPlayedTheMenuHasItsThreeItems) {
             "\n");
 }
 
+// "RANKING by POSITION based on " and a statistic's item of 35 characters
+// leave no room for " - 1990 as played" in 80 columns.
+TEST_F(TallymanTest, ATitleOfTheSeasonAsPlayedStaysWithinEightyColumns) {
+  t.dir.Put("PLAYED.S90", Master(PlayedPairs()));
+  BothLeaguesAndDraft();
+  t.term.Press({kDown, kDown, kDown, kSpace});
+  t.term.Press({key::Ext(key::kUp), key::Ext(key::kUp)});
+  t.term.Press(kSpace);
+  t.term.Press({kDown, kSpace});  // ERA for pitchers, AVE for hitters
+  ToFile("RANK.TXT");
+  t.term.Type("x");
+  t.term.Press(kEsc);
+  Run();
+  std::istringstream in(t.dir.Get("RANK.TXT"));
+  bool titled = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    EXPECT_LE(line.size(), 80u) << line;
+    if (line.find("RANKING by POSITION based on ERA") != std::string::npos) {
+      titled = true;
+      EXPECT_TRUE(line.ends_with(" - 1990 played")) << line;
+    }
+  }
+  EXPECT_TRUE(titled);
+}
+
 TEST_F(TallymanTest, TheRankingAndTheBidListOfTheSeasonAsPlayedSaySoInTheirTitles) {
   t.dir.Put("PLAYED.S90", Master(PlayedPairs()));
   BothLeaguesAndDraft();
