@@ -8,8 +8,8 @@ constexpr std::size_t kTitleColumns = 80;
 }  // namespace
 
 PageHeading HeadingFor(const Tallyman& tm, std::string title, bool numbered) {
-  // A title says which figures it uses; where " - 1990 as played" would
-  // run past the 80 columns of a line, the shorter " - 1990 played" does.
+  // A title says which figures it uses; where " - YYYY as played" would
+  // run past the 80 columns of a line, the shorter " - YYYY played" does.
   if (tm.as_played) {
     const std::string long_tail = " - " + tm.season.PlayedText() + " as played";
     title += title.size() + long_tail.size() <= kTitleColumns
