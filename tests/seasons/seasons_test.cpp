@@ -295,6 +295,11 @@ TEST(ZolpSeasonTest, TheFolderOfASeasonAndTheRefusals) {
        "zolp: " + temp.path().string() +
            "/two holds the data bases of the seasons 1984 1986; keep each season in a "
            "directory of its own\n"},
+      {"a folder of two seasons, one of them asked for", "--prepare --season 1984 " + dir + "two'",
+       2,
+       "zolp: " + temp.path().string() +
+           "/two holds the data bases of the seasons 1984 1986; keep each season in a "
+           "directory of its own\n"},
       {"a season before the first", "--season 1977", 2,
        "zolp: there is no contest season 1977: the suite plays 1978 to 1992\n"},
       {"a season after the last", "--season 1993 " + dir + "new'", 2,
