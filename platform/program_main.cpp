@@ -108,6 +108,17 @@ std::string RemovedFolderName() {
   return name;
 }
 
+/// Once the suite has ended and the terminal is back, started by ./zolp
+/// (ZOLP_TELL_FOLDER set), the user is told where the files are: no screen
+/// of the suite names the folder. Not when the folder has gone since.
+void TellTheFolder(const EnvLookup& env, const fs::path& current) {
+  const std::optional<std::string> tell = env("ZOLP_TELL_FOLDER");
+  if (!tell || tell->empty()) return;
+  std::error_code ec;
+  if (!fs::is_directory(current, ec)) return;
+  std::fprintf(stderr, "zolp: your files (setups, drafts, reports) are in %s\n", current.c_str());
+}
+
 void SleepMs(int ms) {
   if (ms <= 0) return;
   timespec left{ms / 1000, static_cast<long>(ms % 1000) * 1'000'000L};
@@ -255,6 +266,7 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
       for (;;) {
         if (request.program.empty()) {
           terminal->Finish(machine.screen.image());
+          TellTheFolder(env, current);
           return request.exit_status;
         }
         const std::string next = Lower(request.program);
@@ -290,6 +302,8 @@ int ProgramMain(int argc, char** argv, const ProgramSpec& spec) {
       printer->CancelJob();
       terminal->Finish(machine.screen.image());
       RemoveRegisteredFiles();
+      // A closed window (SIGHUP) leaves nobody to read the line.
+      if (stop.signal != SIGHUP) TellTheFolder(env, current);
       return 128 + stop.signal;
     }
   } catch (const StopSignal& stop) {

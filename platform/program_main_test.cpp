@@ -136,6 +136,33 @@ TEST(ProgramMainTest, AWritePastTheFileSizeLimitIsADiskFull) {
 
 // Started (at a hand-over) in a folder that was removed meanwhile: one plain
 // line, status 1, and the terminal is not taken.
+// Started by ./zolp, the program that ends the suite names the folder of the
+// user's files once the terminal is back; started otherwise, it says nothing.
+TEST(ProgramMainTest, TheEndOfTheSuiteNamesTheFolderWhenZolpStartedIt) {
+  testing::TempDir temp;
+  for (const bool from_zolp : {true, false}) {
+    SCOPED_TRACE(from_zolp ? "from ./zolp" : "by hand");
+    testing::PtyChild child(
+        [&] {
+          if (::chdir(temp.path().c_str()) != 0) return 98;
+          if (from_zolp) ::setenv("ZOLP_TELL_FOLDER", "1", 1);
+          else ::unsetenv("ZOLP_TELL_FOLDER");
+          return testing::RunTestProgram([](Machine& m, const std::string&) {
+            m.screen.PutText(1, 1, "DRAWN", kNormal);
+            m.GetKey();
+            return HandOverRequest{};
+          });
+        },
+        {});
+    ASSERT_TRUE(child.WaitForOutput("DRAWN")) << child.output();
+    child.Type("x");
+    EXPECT_EQ(child.Wait(), 0);
+    EXPECT_EQ(child.errors(), from_zolp ? "zolp: your files (setups, drafts, reports) are in " +
+                                              fs::canonical(temp.path()).string() + "\n"
+                                        : "");
+  }
+}
+
 TEST(ProgramMainTest, AFolderRemovedBeforeTheStartIsToldInOneLine) {
   testing::TempDir temp;
   const fs::path pool = temp.path() / "pool";
