@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +14,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include "contest/delivered_season.h"
 #include "contest/season.h"
@@ -181,11 +184,22 @@ struct DirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
+/// A folder as the file system knows it: two names of one folder are one.
+using FolderId = std::pair<dev_t, ino_t>;
+
+/// What the listing has seen: the output folder, never a submission, and
+/// the submissions' folders queued so far, so that a folder named twice (by
+/// itself and again through the folder above it) is checked once.
+struct Listing {
+  std::optional<FolderId> output;
+  std::set<FolderId> queued;
+};
+
 /// Lists a FOLDER of the command line: itself when it holds a submission's
 /// files (or nothing else), otherwise each folder in it. A folder that
 /// cannot be listed is rejected here.
 void ListFolder(const std::string& folder, const fs::path& current, FolderQueue& queue,
-                ContestTally& walker) {
+                ContestTally& walker, Listing& listing) {
   const fs::path path = current / folder;
   auto reject = [&](const std::string& why) { walker.rejected.push_back({folder, "", why}); };
   const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
@@ -199,34 +213,118 @@ void ListFolder(const std::string& folder, const fs::path& current, FolderQueue&
     ::close(fd);
     return reject(std::string("the folder cannot be read (") + std::strerror(errno) + ")");
   }
+  struct stat self {};
+  const bool known = ::fstat(fd, &self) == 0;
+  // Queues the folder itself; false when it was queued already.
+  auto push_self = [&] {
+    if (known && !listing.queued.insert({self.st_dev, self.st_ino}).second) return;
+    queue.Push(path.string() + '\n' + folder);
+  };
   errno = 0;
   while (const dirent* entry = ::readdir(dir.get())) {
-    if (IsSubmissionFileName(entry->d_name)) {
-      queue.Push(path.string() + '\n' + folder);
-      return;
-    }
+    if (IsSubmissionFileName(entry->d_name)) return push_self();
   }
   ::rewinddir(dir.get());
   bool any = false;
   while (const dirent* entry = ::readdir(dir.get())) {
     if (entry->d_name[0] == '.') continue;
-    bool is_folder = entry->d_type == DT_DIR;
-    if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-      struct stat st {};
-      is_folder = ::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+    if (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK) {
+      continue;
     }
-    if (!is_folder) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0 || !S_ISDIR(st.st_mode)) {
+      continue;
+    }
     any = true;
+    const FolderId id{st.st_dev, st.st_ino};
+    if (listing.output == id || !listing.queued.insert(id).second) continue;
     queue.Push(Joined(path.string(), entry->d_name) + '\n' + Joined(folder, entry->d_name));
   }
-  if (!any) queue.Push(path.string() + '\n' + folder);
+  if (!any) push_self();
+}
+
+/// The temporary name of an output while it is written: ".NAME.PID.tmp".
+std::string TemporaryName(const std::string& name, long pid) {
+  return "." + name + "." + std::to_string(pid) + ".tmp";
+}
+
+/// Removes what a run killed outright may have left in the output folder:
+/// the temporaries of the outputs `names` (".NAME.PID.tmp", PID digits) of
+/// processes no longer there. Nothing else there is touched.
+void RemoveLeftTemporaries(const fs::path& folder, const std::vector<std::string>& names) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  std::unique_ptr<DIR, DirCloser> dir(::fdopendir(fd));
+  if (!dir) {
+    ::close(fd);
+    return;
+  }
+  std::vector<std::string> left;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view file = entry->d_name;
+    for (const std::string& name : names) {
+      const std::string prefix = "." + name + ".";
+      if (file.size() <= prefix.size() + 4 || !file.starts_with(prefix) ||
+          !file.ends_with(".tmp")) {
+        continue;
+      }
+      const std::string_view pid = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+      if (pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string_view::npos) {
+        continue;
+      }
+      // A run still writing into the same folder keeps its temporaries.
+      const long number = std::stol(std::string(pid));
+      if (number > 0 && (::kill(static_cast<pid_t>(number), 0) == 0 || errno == EPERM)) continue;
+      left.emplace_back(file);
+    }
+  }
+  for (const std::string& file : left) {
+    struct stat st {};
+    if (::fstatat(::dirfd(dir.get()), file.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode)) {
+      ::unlinkat(::dirfd(dir.get()), file.c_str(), 0);
+    }
+  }
+}
+
+/// Holds off the signals that stop a run while the outputs are replaced; a
+/// signal that comes meanwhile ends the run when they are all in place.
+class StopSignalsHeld {
+ public:
+  StopSignalsHeld() {
+    sigset_t held;
+    ::sigemptyset(&held);
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU, SIGALRM,
+                       SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE}) {
+      ::sigaddset(&held, signal);
+    }
+    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+  }
+  ~StopSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  StopSignalsHeld(const StopSignalsHeld&) = delete;
+  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+std::function<void(const std::string&)>& RenameHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
 }
 
 /// Writes the four outputs under temporary names, then renames them into
 /// place; the message when that fails (nothing is replaced then).
+///
+/// The stop signals are held from before the first temporary is made until
+/// the last rename is synced, so a run that is stopped leaves the old set of
+/// outputs or the new one, never a mix, and no temporaries. Only SIGKILL
+/// between two renames (a matter of microseconds) can still leave a mix; the
+/// temporaries it may leave are cleared by the next run.
 using Output = std::pair<std::string, std::function<void(OutputText&)>>;
 
 std::optional<std::string> WriteOutputs(const fs::path& folder, const std::vector<Output>& files) {
+  const StopSignalsHeld held;
   const int dir_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd < 0) {
     return "cannot write into " + folder.string() + ": " + std::strerror(errno);
@@ -239,7 +337,7 @@ std::optional<std::string> WriteOutputs(const fs::path& folder, const std::vecto
     return std::optional<std::string>(why);
   };
   for (const auto& [name, write] : files) {
-    const std::string temporary = "." + name + "." + std::to_string(::getpid()) + ".tmp";
+    const std::string temporary = TemporaryName(name, ::getpid());
     const int fd = ::openat(dir_fd, temporary.c_str(),
                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return fail("cannot write " + (folder / name).string());
@@ -278,6 +376,7 @@ std::optional<std::string> WriteOutputs(const fs::path& folder, const std::vecto
       temporaries.erase(temporaries.begin(), temporaries.begin() + static_cast<long>(i));
       return fail("cannot replace " + (folder / files[i].first).string());
     }
+    if (RenameHook()) RenameHook()(files[i].first);
   }
   ::fsync(dir_fd);
   ::close(dir_fd);
@@ -285,6 +384,10 @@ std::optional<std::string> WriteOutputs(const fs::path& folder, const std::vecto
 }
 
 }  // namespace
+
+void SetContestRenameHookForTesting(std::function<void(const std::string& output)> hook) {
+  RenameHook() = std::move(hook);
+}
 
 fs::path DefaultDataFolder(const fs::path& executable, const fs::path& built_in) {
   std::error_code ec;
@@ -315,6 +418,13 @@ int RunContestCommand(const std::vector<std::string>& args, std::ostream& out, s
         << ": it is not a folder\n";
     return kContestFailed;
   }
+  struct stat output_stat {};
+  Listing listing;
+  if (::stat(output.c_str(), &output_stat) == 0) {
+    listing.output = FolderId{output_stat.st_dev, output_stat.st_ino};
+  }
+  RemoveLeftTemporaries(output,
+                        {"standings.txt", "standings.csv", "rejected.csv", "standings.html"});
 
   const int jobs = options.jobs > 0
                        ? options.jobs
@@ -340,7 +450,7 @@ int RunContestCommand(const std::vector<std::string>& args, std::ostream& out, s
     });
   }
   for (const std::string& folder : options.folders) {
-    ListFolder(folder, current, queue, tallies.back());
+    ListFolder(folder, current, queue, tallies.back(), listing);
   }
   queue.Close();
   for (std::thread& thread : threads) thread.join();

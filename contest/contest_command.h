@@ -12,10 +12,14 @@
 // threads, so that only the standings grow with the number of entries.
 // OUTDIR (default: the current folder) gets standings.txt, standings.csv,
 // rejected.csv and standings.html, each replaced whole: all four are written
-// under temporary names and synced before the first is renamed into place.
+// under temporary names and synced before the first is renamed into place,
+// with the stop signals held until the last is in place. A folder named
+// twice (itself and through the folder above it) is one submission, and the
+// output folder is never taken for one.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,6 +38,10 @@ inline constexpr int kContestBadCommand = 2;  ///< a wrong command line
 /// one line each beginning "zolp-contest: ", to `err`.
 int RunContestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                       const std::filesystem::path& current, const std::filesystem::path& data);
+
+/// Tests only: `hook` is called with each output's name as soon as it is
+/// renamed into place (an empty function: none).
+void SetContestRenameHookForTesting(std::function<void(const std::string& output)> hook);
 
 /// The delivered data folder of the command at `executable`: the data folder
 /// of the repository it was built in (build/zolp/zolp-contest -> data), or

@@ -4,7 +4,9 @@
 #include "contest/contest_command.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -410,6 +412,102 @@ TEST_F(ContestTest, TheOutputsAreReplacedWholeAndAFailureLeavesTheOldOnes) {
   fs::remove(root_ / "out" / "standings.html");
   EXPECT_EQ(Run({"-o", "out", "subs"}), kContestDone);
   EXPECT_NE(Output("standings.csv").find("S-0002"), std::string::npos);
+}
+
+TEST_F(ContestTest, AStopSignalDuringTheRenamesLeavesTheNewSetWhole) {
+  Add({"good", nullptr, "S-0001"});
+  ASSERT_EQ(Run({"-o", "out", "subs"}), kContestDone);
+  const char* const names[] = {"standings.txt", "standings.csv", "rejected.csv",
+                               "standings.html"};
+  std::vector<std::string> old;
+  for (const char* name : names) old.push_back(Output(name));
+
+  Add({"evens",
+       [](const fs::path& f) {
+         Rewrite(f / "JUNE.90B", Draft([](int k) { return k % 2 ? k + 1 : k - 1; }));
+       },
+       "S-0002"});
+  Add({"no-setup", [](const fs::path& f) { fs::remove(f / "JUNE.CRL"); }, "S-0010"});
+  // The run is told to stop as soon as the first output is in place.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGTERM, SIG_DFL);
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    SetContestRenameHookForTesting([](const std::string&) { ::kill(::getpid(), SIGTERM); });
+    ::_exit(Run({"-o", "out", "subs"}) == kContestDone ? 10 : 11);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_TRUE(Output(names[i]) != old[i]);
+  }
+  EXPECT_NE(Output("rejected.csv").find("S-0010"), std::string::npos);
+  for (const auto& entry : fs::directory_iterator(root_ / "out")) {
+    EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+  }
+}
+
+TEST_F(ContestTest, ARunClearsOnlyTheTemporariesThatAKilledRunLeft) {
+  Add({"good", nullptr, "S-0001"});
+  // 99999999 is past the largest process number: no run owns those.
+  const std::vector<std::string> left = {".standings.txt.99999999.tmp",
+                                         ".standings.csv.99999999.tmp",
+                                         ".rejected.csv.99999999.tmp",
+                                         ".standings.html.99999999.tmp", ".standings.txt.0.tmp"};
+  const std::vector<std::string> kept = {
+      "notes.txt",
+      "standings.txt.99999999.tmp",     // no leading dot
+      ".standings.txt.tmp",             // no process number
+      ".standings.txt.12ab.tmp",        // not a number
+      ".standings.txt.99999999.tmp~",   // another name
+      ".standings.xls.99999999.tmp",    // not an output of the run
+      ".other.csv.99999999.tmp",
+      // The temporary of a run still going (this one) is its own.
+      ".standings.txt." + std::to_string(::getppid()) + ".tmp",
+  };
+  for (const std::string& name : left) WriteBytes(root_ / "out" / name, "left\n");
+  for (const std::string& name : kept) WriteBytes(root_ / "out" / name, "mine\n");
+  fs::create_directory(root_ / "out" / ".standings.csv.99999998.tmp");
+
+  ASSERT_EQ(Run({"-o", "out", "subs"}), kContestDone);
+  for (const std::string& name : left) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "out" / name)));
+  }
+  for (const std::string& name : kept) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Output(name), "mine\n");
+  }
+  EXPECT_TRUE(fs::is_directory(root_ / "out" / ".standings.csv.99999998.tmp"));
+}
+
+TEST_F(ContestTest, AFolderIsOneSubmissionHoweverOftenItIsNamed) {
+  Add({"s01", nullptr, "S-0001"});
+  Add({"s02", nullptr, "S-0002"});
+  fs::create_directory_symlink("subs", root_ / "subs-link");
+  struct Row {
+    std::string name;
+    std::vector<std::string> args;
+  } const rows[] = {
+      {"alone and through its parent", {"-o", "out", "subs/s01", "subs/s01", "subs"}},
+      {"through a link to its parent", {"-o", "out", "subs", "subs-link"}},
+      // The output folder is made before the folders are walked.
+      {"with the output folder among the submissions", {"-o", "subs/out", "subs"}},
+      {"the output folder there from a run before", {"-o", "subs/out", "subs"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string out, err;
+    ASSERT_EQ(Run(row.args, &out, &err), kContestDone) << err;
+    EXPECT_NE(out.find(" 2 entries ranked, 0 submissions rejected"), std::string::npos) << out;
+    const fs::path csv = root_ / row.args[1] / "standings.csv";
+    EXPECT_NE(ReadBytes(csv).find("1,S-0001,Ts01,"), std::string::npos) << ReadBytes(csv);
+  }
 }
 
 TEST_F(ContestTest, CommandLine) {
