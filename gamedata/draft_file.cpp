@@ -85,6 +85,20 @@ bool PickLineIsWhole(std::string_view line) {
   return BlankFrom(line, 31);
 }
 
+PickLineFault FaultOfPickLine(std::string_view line) {
+  if (line.empty()) return PickLineFault::kEmpty;
+  const std::string_view field = Part(line, 0, 5);
+  std::size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  const std::size_t digits = i;
+  while (i < field.size() && field[i] >= '0' && field[i] <= '9') ++i;
+  if (i == digits || i > 4) return PickLineFault::kNoEntryNumber;
+  while (i < field.size() && field[i] == ' ') ++i;
+  if (i != field.size()) return PickLineFault::kNoEntryNumber;
+  if (!PickLineIsWhole(line)) return PickLineFault::kRunsOn;
+  return PickLineFault::kNone;
+}
+
 void ForEachDraftLine(std::string_view content, const std::function<bool(std::string_view)>& each) {
   DraftLineSplitter splitter(each);
   if (splitter.Feed(content)) splitter.Finish();

@@ -101,6 +101,17 @@ bool HeaderLineIsWhole(std::string_view line);
 /// A pick line and nothing more: nothing but blanks after column 31.
 bool PickLineIsWhole(std::string_view line);
 
+/// Why a line after the header cannot be a pick, the same for every reader.
+/// An entry number of 0 or past the data base is still a number: whether it
+/// names a player is for the reader to say.
+enum class PickLineFault {
+  kNone,
+  kEmpty,          ///< an empty line before the end of the file
+  kNoEntryNumber,  ///< columns 1-5 are not blanks, 1-4 digits ending by column 4, blanks
+  kRunsOn,         ///< something other than blanks after column 31
+};
+PickLineFault FaultOfPickLine(std::string_view line);
+
 /// Calls `each(line)` for the lines of a draft file's bytes, by the draft
 /// files' line rule (top of this file), until `each` returns false. A line
 /// longer than kMaxDraftLineLength keeps that many bytes and one more, so

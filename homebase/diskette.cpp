@@ -3,7 +3,8 @@
 // SERIALNU.MBR, the setup file, the season's player data base and the
 // draft file, in that order, every line ended by CR LF.
 // Only the draft file's header is read here, to tell a finished contest
-// draft; the pick lines are counted and copied.
+// draft; the pick lines are checked to be pick lines (draft_file.h), counted
+// and copied.
 #include <cctype>
 #include <string>
 #include <vector>
@@ -52,6 +53,23 @@ std::vector<std::string> DraftLines(FileSystem& files, const std::string& name) 
     return true;
   });
   return lines;
+}
+
+// Why the draft's lines after the header are not all pick lines, for the
+// notice on row 18; empty when they are.
+std::string PickLinesProblem(const std::vector<std::string>& lines, const std::string& draft) {
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string line = "line" + NumberText(static_cast<long>(i + 1));
+    switch (FaultOfPickLine(lines[i])) {
+      case PickLineFault::kEmpty: return draft + " is damaged: " + line + " is empty - try again";
+      case PickLineFault::kNoEntryNumber:
+        return draft + " is damaged: " + line + " holds no player number - try again";
+      case PickLineFault::kRunsOn:
+        return draft + " is damaged: " + line + " runs on past column 31 - try again";
+      case PickLineFault::kNone: break;
+    }
+  }
+  return {};
 }
 
 // Steps up to a finished contest draft. Returns the draft file name, or
@@ -103,6 +121,11 @@ std::optional<std::string> ChooseDraft(Ui& ui, const Season& season, Progress& p
       PromptAt(ui, 22, "This draft was not a CONTEST Mode draft - " + ui.key_prompt);
       WaitKey(ui);
       fresh = true;
+      continue;
+    }
+    if (const std::string problem = PickLinesProblem(lines, draft); !problem.empty()) {
+      ClearScreenRow(ui, 18);
+      MessageAt(ui, 18, problem);
       continue;
     }
     const std::size_t picks = lines.size() - 1;

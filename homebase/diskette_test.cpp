@@ -199,6 +199,53 @@ TEST_F(DisketteTest, DraftsThatAreNotFinishedContestDraftsAreRefused) {
   }
 }
 
+TEST_F(DisketteTest, ADraftWithALineThatCannotBeAPickIsRefusedByItsLine) {
+  const std::vector<std::string> whole = Draft(kContestHeader, 120);
+  auto with_line = [&](std::size_t at, const std::string& line) {
+    std::vector<std::string> lines = whole;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+    return CrLf(lines);
+  };
+  std::string lf_cr;
+  for (const std::string& line : whole) lf_cr += line + "\n\r";
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string notice;  // empty: the draft goes on to the drive question
+  } cases[] = {
+      {"a whole draft", CrLf(whole), ""},
+      {"an empty line after pick 10", with_line(11, ""),
+       "JUNE.90B is damaged: line 12 is empty - try again"},
+      {"lines ended by LF CR", lf_cr, "JUNE.90B is damaged: line 2 is empty - try again"},
+      {"a garbage line", with_line(5, "garbage"),
+       "JUNE.90B is damaged: line 6 holds no player number - try again"},
+      {"two picks on one line", with_line(120, whole[1] + whole[2]),
+       "JUNE.90B is damaged: line 121 runs on past column 31 - try again"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestMachine fresh;
+    Homebase run(fresh.m);
+    run.setup_name = "MYPOOL";
+    fresh.dir.Put("MASTER.S90", CrLf(Master(3)));
+    fresh.dir.Put("JUNE.90B", c.content);
+    fresh.term.Type("JUNE\r");
+    if (c.notice.empty()) {
+      fresh.term.Press(kEsc);  // at the drive question
+      fresh.term.Type("y");
+    } else {
+      fresh.term.Press(kEsc);  // at the draft name again
+    }
+    EXPECT_FALSE(RunSubmissionDiskette(run).has_value());
+    EXPECT_EQ(fresh.term.pending(), 0u);
+    EXPECT_EQ(fresh.term.Seen(2, "Enter the desination drive"), c.notice.empty());
+    if (!c.notice.empty()) {
+      EXPECT_TRUE(fresh.term.Seen(18, c.notice));
+    }
+    EXPECT_FALSE(fresh.term.Seen(18, "was incomplete"));
+  }
+}
+
 TEST_F(DisketteTest, ADraftOfThatNameMustExist) {
   term.Type("NOPE\r");
   term.Type("JU.NE\r");  // a point: no such draft either, and no harm done

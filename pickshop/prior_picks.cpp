@@ -51,26 +51,14 @@ std::string PickName(int k) {
   return "Pick " + Number(k) + " (line " + Number(k + 1) + ")";
 }
 
-// Columns 1-5 of a pick line: blanks, the digits of the entry number within
-// columns 1-4, blanks.
-bool IsEntryField(std::string_view line) {
-  const std::string_view field = Part(line, 0, 5);
-  std::size_t i = 0;
-  while (i < field.size() && field[i] == ' ') ++i;
-  const std::size_t digits = i;
-  while (i < field.size() && field[i] >= '0' && field[i] <= '9') ++i;
-  if (i == digits || i > 4) return false;
-  while (i < field.size() && field[i] == ' ') ++i;
-  return i == field.size();
-}
-
 // Why line k + 1 is not a whole pick line, whatever round it is in.
 std::optional<std::string> PickLineProblem(std::string_view line, int k) {
-  if (line.empty()) return PickName(k) + " is an empty line.";
-  if (!IsEntryField(line) || ParsePickLine(line).entry < 1) {
+  const PickLineFault fault = FaultOfPickLine(line);
+  if (fault == PickLineFault::kEmpty) return PickName(k) + " is an empty line.";
+  if (fault == PickLineFault::kNoEntryNumber || ParsePickLine(line).entry < 1) {
     return PickName(k) + " names no player number.";
   }
-  if (!PickLineIsWhole(line)) {
+  if (fault == PickLineFault::kRunsOn) {
     return PickName(k) + " holds more than a pick line (columns 32 on are not blank).";
   }
   return std::nullopt;

@@ -10,8 +10,10 @@
 // The lines are those of every draft reader (CR LF, LF or a CR alone end a
 // line; draft_file.h). Only a draft that can be reported is used:
 //   - its first line is a header and nothing more (only blanks past column
-//     37), and no pick line runs on past its team code (column 31): such a
-//     file is damaged, and reading it would leave picks out without a word;
+//     37), and every later line can be a pick (draft_file.h, FaultOfPickLine:
+//     not empty, an entry number in columns 1-5, nothing past the team code
+//     in column 31): such a file is damaged, and reading it would leave
+//     picks out or give them to the wrong teams without a word;
 //   - its header names at least one team and 1 to 60 planned rounds, and,
 //     once a round is drafted, order F or S;
 //   - either no round was drafted yet (then no player counts as drafted), or
@@ -39,7 +41,7 @@ struct DraftContents {
   int last_round = 0;     ///< the round of the last pick
   Owners owner{};         ///< teams 1-16 only
   int picks_outside = 0;  ///< picks of teams 1-16 whose record number is outside 1-640
-  int damaged_line = 0;   ///< the first line that is more than a header or a pick line
+  int damaged_line = 0;   ///< the first line that is no header or no pick line
 
   /// Whole rounds of picks: (lines - 1) / teams, all the header's teams
   /// counted; 0 while the team count is no usable one.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace zolp {
@@ -9,12 +10,13 @@ namespace {
 
 const std::array<int, kPositionCount + 1> kPerPosition{0, 10, 5, 5, 5, 5, 5, 5, 20};
 
-// A draft of `picks` pick lines, pick k naming record k.
+// A draft of `picks` pick lines, pick k naming record k (999 past that: an
+// entry number has at most 3 digits after its leading blank).
 DraftContents Read(const std::string& header, int picks) {
   DraftContents draft;
   ReadDraftLine(draft, header, kPerPosition);
   for (int k = 1; k <= picks; ++k) {
-    ReadDraftLine(draft, FormatPickLine(k, "Player", "SP", "NYY"), kPerPosition);
+    ReadDraftLine(draft, FormatPickLine(std::min(k, 999), "Player", "SP", "NYY"), kPerPosition);
   }
   return draft;
 }
@@ -128,6 +130,50 @@ TEST(DraftReadingTest, ALineThatRunsOnPastAHeaderOrAPickIsDamage) {
             "JUNE.90B is damaged (line 3 is no draft line) - please try again");
 }
 
+TEST(DraftReadingTest, ALineThatCannotBeAPickIsDamageWhereverItStands) {
+  // Three rounds of two teams, read from the file's bytes as TALLYMAN reads them.
+  std::vector<std::string> picks;
+  for (int k = 1; k <= 6; ++k) picks.push_back(FormatPickLine(k, "Player", "SP", "NYY"));
+  auto file = [&](const std::string& end, int blank_after = -1) {
+    std::string content = " 2F 3" + end;
+    for (int k = 1; k <= 6; ++k) {
+      content += picks[static_cast<std::size_t>(k - 1)] + end;
+      if (k == blank_after) content += end;
+    }
+    return content;
+  };
+  struct Row {
+    const char* name;
+    std::string content;
+    int damaged_line;
+  } rows[] = {
+      {"a whole draft, empty lines at the end", file("\r\n") + "\r\n\r\n", 0},
+      {"an entry number of 0 is a number", " 2F 1\r\n   0 Nobody\r\n 2   Two\r\n", 0},
+      {"an empty line after pick 2", file("\r\n", 2), 4},
+      {"lines ended by LF CR", file("\n\r"), 2},
+      {"a garbage line", " 2F 1\rgarbage", 2},
+      {"a name where the number goes", " 2F 1\r\n 1   One\r\n     Two\r\n", 3},
+      {"a number past column 4", " 2F 1\r\n 1   One\r\n  12345\r\n", 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DraftContents draft;
+    ForEachDraftLine(row.content, [&](std::string_view line) {
+      ReadDraftLine(draft, line, kPerPosition);
+      return true;
+    });
+    EXPECT_EQ(draft.damaged_line, row.damaged_line);
+    const DraftVerdict verdict = JudgeDraft(draft);
+    if (row.damaged_line == 0) {
+      EXPECT_EQ(verdict, DraftVerdict::kUsable);
+    } else {
+      EXPECT_EQ(RefusalText(verdict, draft, "JUNE.90B"),
+                "JUNE.90B is damaged (line " + std::to_string(row.damaged_line) +
+                    " is no draft line) - please try again");
+    }
+  }
+}
+
 TEST(DraftReadingTest, WithoutADraftedRoundNobodyOwnsAPlayer) {
   DraftContents draft = Read(" 4S60", 3);
   EXPECT_EQ(draft.RoundsDrafted(), 0);
@@ -141,9 +187,10 @@ TEST(DraftReadingTest, WithoutADraftedRoundNobodyOwnsAPlayer) {
 TEST(DraftReadingTest, RecordNumbersOutsideTheTableAreLeftOut) {
   DraftContents draft;
   ReadDraftLine(draft, " 2F 2", kPerPosition);
-  for (const char* pick : {" 640 Last", " 641 Past", "   0 None", "", " 7   Seven"}) {
+  for (const char* pick : {" 640 Last", " 641 Past", "   0 None", "9999 Far", " 7   Seven"}) {
     ReadDraftLine(draft, pick, kPerPosition);
   }
+  EXPECT_EQ(JudgeDraft(draft), DraftVerdict::kUsable);
   EXPECT_EQ(draft.lines, 6);
   EXPECT_EQ(draft.RoundsDrafted(), 2);
   EXPECT_EQ(draft.picks_outside, 3);
