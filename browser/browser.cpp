@@ -44,7 +44,7 @@ BrowseResult BrowseGrid(Ui& ui, const BrowserForm& form, const PlayerList& list,
   int start_slot =
       start_line >= page.first && start_line <= page.last ? start_line - page.first + 1 : 1;
   for (;;) {
-    if (IsPaged(list.count)) PromptAt(ui, kPagingRow, PagingMessage(page.message));
+    if (IsPaged(list.count)) PromptAt(ui, kPagingRow, PagingMessage(page.message, list.best_first));
     ShowListPage(ui, form, list, page);
     auto texts = PageTexts(list, page);
     GridMenu menu;

@@ -42,10 +42,12 @@ Page PageHolding(int line, int line_count) {
   return page;
 }
 
-std::string_view PagingMessage(int code) {
+std::string_view PagingMessage(int code, bool best_first) {
   switch (code) {
     case 1: return "More players available - press PgDn to see more....";
-    case 2: return "Press PgUp to see earlier (alphabetic) players ....";
+    case 2:
+      return best_first ? "Press PgUp to see earlier (best first) players ...."
+                        : "Press PgUp to see earlier (alphabetic) players ....";
     case 3: return "More players available - press PgUp/PgDn to see more....";
     default: return {};
   }

@@ -50,8 +50,10 @@ Page TurnPage(const Page& page, int line_count, PageTurn turn);
 /// (the first page for a line outside the list).
 Page PageHolding(int line, int line_count);
 
-/// The text of a paging message code; empty for 0.
-std::string_view PagingMessage(int code);
+/// The text of a paging message code; empty for 0. The last page's message
+/// calls the earlier players alphabetic, or the best when the list is
+/// sorted by points (`best_first`).
+std::string_view PagingMessage(int code, bool best_first = false);
 
 /// The slot texts of a page: slot k holds line first + k - 1 and is 20 blanks
 /// past the page's end. Column c of the grid shows slots 20c - 19 .. 20c.

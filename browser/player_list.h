@@ -62,6 +62,7 @@ struct PlayerList {
   int count = 0;                                ///< lines held, 0-200
   int dropped = 0;                              ///< players of the team past the 200th, not listed
   std::string title;                            ///< shown at row 1 above the list columns
+  bool best_first = false;                      ///< sorted by points, not in file order
 
   /// The player of line n; 0 outside 1 .. count.
   int PlayerOfLine(int n) const;

@@ -1,8 +1,9 @@
 // The computer's turn on the screen: its pick announced with the player's
 // last season box and acknowledged with a key, or, with the drafter's aid,
-// three suggestions the user takes one of or turns down; then the pick is
-// written. The three situations in which the computer drafter cannot go on
-// end the draft with their messages and lead back to HOMEBASE.
+// three suggestions the user takes one of or turns down. The pick is written
+// as soon as it is settled, before any key acknowledges it. The three
+// situations in which the computer drafter cannot go on end the draft with
+// their messages and lead back to HOMEBASE.
 #include "common/messages.h"
 #include "pickshop/pickshop.h"
 
@@ -67,13 +68,21 @@ ComputerTurn ComputerPick(Pickshop& ps) {
   // With "+" the pick is shown for a moment after it is written, in place
   // of the key that acknowledges it; the drafter's aid still asks.
   bool pause = false;
+  bool written = false;
 
   ShowLastSeasonBox(ui, draft, pick.entry);
   if (keyboard) {
     const bool picking_on = ps.computer_picks_on && !aid;
     ClearScreenRow(ui, 25);
     MessageAt(ui, 25, aid ? kAidKeys : picking_on ? kPickingOn : kAcknowledge);
+    ps.picks_on_shown = picking_on;
     ShowPrompt(ui, aid ? Suggestions(ps, choice) : Announcement(ps, pick));
+    // The announced pick is on the disk before its key is waited for: a
+    // draft stopped at the announcement keeps it.
+    if (!aid) {
+      WritePick(ps, pick.entry);
+      written = true;
+    }
     const Key k = picking_on ? Key{} : WaitKey(ui);
     pause = picking_on;
     // "+" acknowledges the pick and lets the computer pick on from now.
@@ -87,12 +96,15 @@ ComputerTurn ComputerPick(Pickshop& ps) {
       pick = choice.suggestion[static_cast<std::size_t>(chosen - 1)];
       ShowLastSeasonBox(ui, draft, pick.entry);
       ClearScreenRow(ui, 25);
+      ps.picks_on_shown = ps.computer_picks_on;
       if (ps.computer_picks_on) {
         MessageAt(ui, 25, kPickingOn);
       } else {
         PrintAt(ui, 25, 15, kAcknowledgeChoice);
       }
       ShowPrompt(ui, Announcement(ps, pick));
+      WritePick(ps, pick.entry);
+      written = true;
       if (ps.computer_picks_on) {
         pause = true;
       } else {
@@ -100,7 +112,7 @@ ComputerTurn ComputerPick(Pickshop& ps) {
       }
     }
   }
-  WritePick(ps, pick.entry);
+  if (!written) WritePick(ps, pick.entry);
   if (pause) {
     ui.m.Present();
     ui.m.sleep(kComputerPickPauseMs);

@@ -131,6 +131,7 @@ void BuildPositionList(Pickshop& ps, int position) {
     list.player[At(i)] = entries[At(i)];
     list.line[At(i)] = SlotText(ps.draft, ps.display, entries[At(i)]);
   }
+  list.best_first = ps.display.by_points;
   list.title = PositionListTitle(ps.draft.positions, position);
 }
 
@@ -159,6 +160,7 @@ void BuildTeamList(Pickshop& ps, int real_team, int team) {
     list.player[At(i)] = entry;
     list.line[At(i)] = line.substr(0, kListLineWidth);
   }
+  list.best_first = ps.display.by_points;
   list.title = std::string(ps.draft.teams.Name(real_team));
 }
 
@@ -435,6 +437,7 @@ void ShowDraftKeyBar(Pickshop& ps) {
   }
   ui.pressed_keys.Clear();
   PromptAt(ui, 25, DraftKeyBarText());
+  ps.picks_on_shown = false;
   ui.message_row = 24;
 }
 
@@ -483,6 +486,9 @@ HandOverRequest RunDraft(Pickshop& ps) {
     if (turn.stop.end != DrafterEnd::kNone) return EndByDrafter(ps, turn.stop);
   }
 
+  // The computer's last pick may have left its picking-on line, which no
+  // longer applies.
+  if (ps.picks_on_shown) ClearScreenRow(ui, 25);
   ShowPrompt(ui, "Round" + NumberText(draft.header.planned_rounds) +
                      " - The draft is complete - hit a key to continue");
   WaitKey(ui);

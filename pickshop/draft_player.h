@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class DraftPlayer : public VirtualTerminal {
     /// HOMEBASE's main menu: DRAFT the first time, Escape afterwards.
     bool draft_from_homebase = true;
     int key_budget = 4000;
+    /// Called with each answer's name and its screen as the program reads
+    /// the answer's first key (a test looks at the files at that moment).
+    std::function<void(const std::string& what, const ScreenImage& screen)> on_answer{};
   };
 
   DraftPlayer() = default;
@@ -81,6 +85,7 @@ class DraftPlayer : public VirtualTerminal {
     return n;
   }
   void Keys(std::string what, const std::vector<Key>& keys) {
+    if (plan_.on_answer) plan_.on_answer(what, shown());
     answered_.push_back(std::move(what));
     screens_.push_back(shown());
     for (Key k : keys) Press(k);

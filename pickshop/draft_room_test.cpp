@@ -159,8 +159,11 @@ TEST(DraftRoomTest, TheFindQuestionAndThePickOfASortedList) {
   PutPool(picked, CatcherBase(), testing_pool::FixtureTeamFile());
   RunToKeys(picked,
             Then({kDown, kDown, kSpace}, Then(Typed("*"), {kDown, kSpace, key::Char('y')})));
-  EXPECT_EQ(picked.dir.Get("JUNE.90B").substr(39),
-            FormatPickLine(3, "Cole, Cy", "C ", "A3") + "\r\n");
+  // The user's pick follows the header; the computer's answer, announced,
+  // is already on the disk after it.
+  EXPECT_TRUE(picked.dir.Get("JUNE.90B").substr(39).starts_with(
+      FormatPickLine(3, "Cole, Cy", "C ", "A3") + "\r\n"))
+      << picked.dir.Get("JUNE.90B");
 }
 
 TEST(DraftRoomTest, SortFindAndPricesInAPagedList) {
@@ -213,6 +216,21 @@ TEST(DraftRoomTest, SortFindAndPricesInAPagedList) {
             (name(outfielders[61]) + std::string(10, ' ')).substr(0, 10));
   EXPECT_EQ(ListText(prices, 4)[14], '$');
   EXPECT_TRUE(prices.Text(25).find("PgUp/PgDn") != std::string::npos);
+
+  // The last page calls the earlier players alphabetic only when they are.
+  const std::vector<Key> to_the_end{kPgDn, kPgDn, kPgDn, kPgDn};
+  ListMachine last;
+  PutPool(last, Delivered("MASTER.S90"), Delivered("BASEBALL.TEM"));
+  RunToKeys(last, Then(outfield, to_the_end));
+  EXPECT_NE(last.Text(25).find("Press PgUp to see earlier (alphabetic) players ...."),
+            std::string::npos)
+      << last.Text(25);
+  ListMachine sorted_last;
+  PutPool(sorted_last, Delivered("MASTER.S90"), Delivered("BASEBALL.TEM"));
+  RunToKeys(sorted_last, Then(outfield, Then(Typed("*"), to_the_end)));
+  EXPECT_NE(sorted_last.Text(25).find("Press PgUp to see earlier (best first) players ...."),
+            std::string::npos)
+      << sorted_last.Text(25);
 }
 
 // --- The user's turn: "+" and "-" ------------------------------------------
@@ -363,6 +381,33 @@ TEST(DraftRoomTest, PlusLetsTheComputerPickOnAndPlusAgainWaits) {
   EXPECT_EQ(count(on, "computer"), 2);
   EXPECT_EQ(on.slept_ms, 2 * kComputerPickPauseMs);
   EXPECT_EQ(waiting.slept_ms, 0);
+}
+
+TEST(DraftRoomTest, TheEndOfTheDraftDropsTheLineThatTheComputerPicksOn) {
+  // Row 25 as the draft's completion waits for its key; the computer has
+  // the last pick.
+  struct Case {
+    const char* name;
+    testing::DraftPlayer::Plan plan;
+    std::string row_25;
+  } cases[] = {
+      {"without +: the last pick's acknowledgement stays", {},
+       "             Hit a key to acknowledge this pick and proceed ...."},
+      {"with +: nothing", {.forced = {Typed("+")}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Play(c.plan, {}, Delivered("MASTER.S90"), [&](Machine_& t) {
+      const auto& answered = t.term.answered();
+      const auto complete = std::find(answered.begin(), answered.end(), "complete");
+      ASSERT_NE(complete, answered.end());
+      const ScreenImage& screen =
+          t.term.AnsweredScreen(static_cast<std::size_t>(complete - answered.begin()));
+      EXPECT_EQ(testing::RowOf(screen, 24),
+                "           Round 60 - The draft is complete - hit a key to continue");
+      EXPECT_EQ(testing::RowOf(screen, 25), c.row_25);
+    });
+  }
 }
 
 }  // namespace

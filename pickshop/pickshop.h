@@ -46,6 +46,9 @@ struct Pickshop {
   /// "+": the computer's picks go on without the acknowledging key, each
   /// shown for a moment (kComputerPickPauseMs).
   bool computer_picks_on = false;
+  /// Row 25 says that the computer picks on: the last pick shown was the
+  /// computer's with "+" on (the key bar puts it back to false).
+  bool picks_on_shown = false;
 };
 
 /// The signs that end the draft's player lists (the browser's end keys):

@@ -145,10 +145,32 @@ void CheckFinished(const std::vector<std::string>& lines) {
   EXPECT_EQ(count[2], quotas);
 }
 
+// Watches every acknowledgement of a computer pick: as its key is read, the
+// last line of the draft file is the pick announced on row 24 ("I picked
+// NAME - ..."). Counts the acknowledgements in `checked`.
+DraftPlayer::Plan WatchingAcknowledgements(Machine_& t, DraftPlayer::Plan plan, int& checked) {
+  plan.on_answer = [&t, &checked](const std::string& what, const ScreenImage& screen) {
+    if (what != "computer") return;
+    ++checked;
+    const std::string row_24 = testing::RowOf(screen, 24);
+    const std::size_t from = row_24.find("I picked ");
+    ASSERT_NE(from, std::string::npos) << row_24;
+    const std::string announced = row_24.substr(from + 9, row_24.find(" - ") - from - 9);
+    const std::vector<std::string> lines = Lines(t.dir.Get("JUNE.90B"));
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(TrimField(lines.back().substr(5, 20)).first, announced)
+        << "line " << lines.size() << " is not the pick announced: " << row_24;
+  };
+  return plan;
+}
+
 TEST(PickshopTest, AWholeDraftAgainstTheComputer) {
   Machine_ t;
-  Install(t);
+  int acknowledged = 0;
+  Install(t, WatchingAcknowledgements(t, {}, acknowledged));
   const HandOverRequest next = Play(t);
+  // Each computer pick was on the disk while its announcement waited.
+  EXPECT_EQ(acknowledged, 60);
   EXPECT_EQ(next.program, "HOMEBASE");
   EXPECT_EQ(next.setup_file_name, "MYPOOL.CRL");
   CheckFinished(Lines(t.dir.Get("JUNE.90B")));
@@ -419,9 +441,14 @@ TEST(PickshopTest, TheDraftersAidOffersThreePicksToTakeOrTurnDown) {
     PlacePick(*state, listed[0]);
   }
   Machine_ t;
-  Install(t, {.aid_answer = 'y', .quit_at_round = 4, .aid_answers = {key::Char('2'), kEsc}});
+  int acknowledged = 0;
+  Install(t, WatchingAcknowledgements(
+                 t, {.aid_answer = 'y', .quit_at_round = 4, .aid_answers = {key::Char('2'), kEsc}},
+                 acknowledged));
   t.dir.Put("JUNE.90B", CrLf(lines));
   EXPECT_EQ(Play(t).program, "HOMEBASE");
+  // The suggestion taken was on the disk while its announcement waited.
+  EXPECT_EQ(acknowledged, 1);
   EXPECT_TRUE(t.term.Seen(22, "Do you want the special drafter's aid option (Y/N)"));
   const std::vector<std::string> after = Lines(t.dir.Get("JUNE.90B"));
   ASSERT_EQ(after.size(), 10u);

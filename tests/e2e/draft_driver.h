@@ -74,7 +74,7 @@ class DraftDriver {
   int quit_at_round = 0;         ///< Escape at the first turn of this round
   char continue_answer = 'y';
   /// Picks known to be in the draft file: the user's once the computer's
-  /// turn is on the screen, the computer's once the next screen is.
+  /// turn is on the screen, the computer's once it is announced.
   int written = 0;
 
   /// How long one PlayUntil may take: a whole draft of 60 rounds takes a
@@ -134,8 +134,10 @@ class DraftDriver {
       return !kind.empty() && kind != asked;
     });
     const std::string from = Base(asked), to = Base(KindOf(after));
+    // The computer's pick is written before it is announced, the user's
+    // before the computer's turn comes.
     if (from == "confirm" && to == "computer") ++written;
-    if (from == "computer" && to != "computer") ++written;
+    if (to == "computer") ++written;
   }
 
   void Answer(const Capture& c) {

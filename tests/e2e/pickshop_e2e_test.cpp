@@ -246,7 +246,9 @@ TEST(Pickshop, KilledAtRandomMomentsTheDraftKeepsEveryPickOfItsCompletedRounds) 
     CheckLines(after);
     const int picks = static_cast<int>(after.size()) - 1;
     EXPECT_GE(picks, driver.written) << "a pick seen confirmed is missing";
-    EXPECT_LE(picks, driver.written + 1);
+    // The last key, sent unseen, may have confirmed the user's pick; the
+    // computer's answer goes to the disk before it is announced.
+    EXPECT_LE(picks, driver.written + 2);
     if (!before.empty()) {
       EXPECT_EQ(std::vector<std::string>(
                     after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before.size())),
