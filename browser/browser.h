@@ -7,12 +7,12 @@
 
 #include <string_view>
 
-#include "common/grid.h"
-#include "common/ui.h"
-#include "gamedata/team_file.h"
 #include "browser/browser_form.h"
 #include "browser/paging.h"
 #include "browser/player_list.h"
+#include "common/grid.h"
+#include "common/ui.h"
+#include "gamedata/team_file.h"
 
 namespace zolp {
 

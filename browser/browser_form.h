@@ -29,9 +29,9 @@
 #include <string_view>
 #include <vector>
 
+#include "browser/paging.h"
 #include "common/grid.h"
 #include "gamedata/team_file.h"
-#include "browser/paging.h"
 
 namespace zolp {
 

@@ -65,8 +65,9 @@ TEST_F(PromptTest, OverwriteAsksOnlyForAFileWithContentAndEscapeKeepsIt) {
 }
 
 TEST_F(PromptTest, TheSuiteOwnFilesAreNeverTakenForAReport) {
-  for (const char* name : {"MASTER.S90", "MASTER.S85", "PLAYED.S90", "BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP",
-                           "COLORS.QPM", "SERIALNU.MBR", "MYPOOL.CRL", "CON.90A", "OLD.RPT"}) {
+  for (const char* name :
+       {"MASTER.S90", "MASTER.S85", "PLAYED.S90", "BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP",
+        "COLORS.QPM", "SERIALNU.MBR", "MYPOOL.CRL", "CON.90A", "OLD.RPT"}) {
     t.dir.Put(name, "kept\r\n");
   }
   t.env["ZOLP_DRIVE_B"] = t.dir.path().string();

@@ -19,8 +19,8 @@
 
 #include "common/colours.h"
 #include "common/help.h"
-#include "platform/number_text.h"
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/screen.h"
 #include "platform/text_lines.h"
 

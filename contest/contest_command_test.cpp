@@ -417,8 +417,7 @@ TEST_F(ContestTest, TheOutputsAreReplacedWholeAndAFailureLeavesTheOldOnes) {
 TEST_F(ContestTest, AStopSignalDuringTheRenamesLeavesTheNewSetWhole) {
   Add({"good", nullptr, "S-0001"});
   ASSERT_EQ(Run({"-o", "out", "subs"}), kContestDone);
-  const char* const names[] = {"standings.txt", "standings.csv", "rejected.csv",
-                               "standings.html"};
+  const char* const names[] = {"standings.txt", "standings.csv", "rejected.csv", "standings.html"};
   std::vector<std::string> old;
   for (const char* name : names) old.push_back(Output(name));
 
@@ -455,17 +454,16 @@ TEST_F(ContestTest, AStopSignalDuringTheRenamesLeavesTheNewSetWhole) {
 TEST_F(ContestTest, ARunClearsOnlyTheTemporariesThatAKilledRunLeft) {
   Add({"good", nullptr, "S-0001"});
   // 99999999 is past the largest process number: no run owns those.
-  const std::vector<std::string> left = {".standings.txt.99999999.tmp",
-                                         ".standings.csv.99999999.tmp",
-                                         ".rejected.csv.99999999.tmp",
-                                         ".standings.html.99999999.tmp", ".standings.txt.0.tmp"};
+  const std::vector<std::string> left = {
+      ".standings.txt.99999999.tmp", ".standings.csv.99999999.tmp", ".rejected.csv.99999999.tmp",
+      ".standings.html.99999999.tmp", ".standings.txt.0.tmp"};
   const std::vector<std::string> kept = {
       "notes.txt",
-      "standings.txt.99999999.tmp",     // no leading dot
-      ".standings.txt.tmp",             // no process number
-      ".standings.txt.12ab.tmp",        // not a number
-      ".standings.txt.99999999.tmp~",   // another name
-      ".standings.xls.99999999.tmp",    // not an output of the run
+      "standings.txt.99999999.tmp",    // no leading dot
+      ".standings.txt.tmp",            // no process number
+      ".standings.txt.12ab.tmp",       // not a number
+      ".standings.txt.99999999.tmp~",  // another name
+      ".standings.xls.99999999.tmp",   // not an output of the run
       ".other.csv.99999999.tmp",
       // The temporary of a run still going (this one) is its own.
       ".standings.txt." + std::to_string(::getppid()) + ".tmp",

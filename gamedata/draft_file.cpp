@@ -1,7 +1,7 @@
 #include "gamedata/draft_file.h"
 
-#include "platform/number_text.h"
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/text_lines.h"
 
 namespace zolp {

@@ -51,8 +51,8 @@ int NumericField(std::string_view field) {
 void PutField(std::string& text, Field field, std::string_view value) {
   const RecordField& f = FieldOf(field);
   const auto width = static_cast<std::size_t>(f.width);
-  std::string put = f.kind == FieldKind::kText ? std::string(value.substr(0, width))
-                                               : RightAligned(value, width);
+  std::string put =
+      f.kind == FieldKind::kText ? std::string(value.substr(0, width)) : RightAligned(value, width);
   put.resize(width, ' ');
   text.replace(static_cast<std::size_t>(f.first - 1), width, put);
 }
@@ -89,7 +89,8 @@ std::string FormatPlayerRecord(const PlayerRecord& record) {
   std::string text(kRecordTextLength, ' ');
   PutField(text, Field::kAssignedPosition, NumberText(record.assigned_position));
   PutField(text, Field::kBidPrice, BidPriceText(record.bid_price));
-  if (record.inactive_mark != 0) PutField(text, Field::kInactiveMark, NumberText(record.inactive_mark));
+  if (record.inactive_mark != 0)
+    PutField(text, Field::kInactiveMark, NumberText(record.inactive_mark));
   PutField(text, Field::kName, record.name);
   PutField(text, Field::kPosition, NumberText(record.position));
   PutField(text, Field::kRealTeam, NumberText(record.real_team));

@@ -31,7 +31,7 @@ TEST(SeasonTest, AnotherSeasonNamesItsOwnFiles) {
   struct Row {
     const char* name;
     int played;
-    const char* base, *both, *backup, *last_year;
+    const char *base, *both, *backup, *last_year;
   } rows[] = {
       {"1985", 1985, "MASTER.S85", ".85B", ".N85", "1984"},
       {"the first contest season", 1978, "MASTER.S78", ".78B", ".N78", "1977"},
@@ -69,7 +69,8 @@ TEST(SeasonTest, TheLeagueOfADraftExtension) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(Season::Default().LeagueOfDraftExtension(row.extension), row.league);
   }
-  for (LeagueChoice league : {LeagueChoice::kBoth, LeagueChoice::kAmerican, LeagueChoice::kNational}) {
+  for (LeagueChoice league :
+       {LeagueChoice::kBoth, LeagueChoice::kAmerican, LeagueChoice::kNational}) {
     EXPECT_EQ(LeagueOfLetter(LeagueLetter(league)), league);
   }
 }
@@ -87,8 +88,9 @@ TEST(SeasonTest, TheSeasonOfAFolderIsThatOfItsOneDataBase) {
       {"the default season's beside another's", {"MASTER.S85", "MASTER.S90"}, 1990},
       {"two others: neither is chosen", {"MASTER.S85", "MASTER.S86"}, 1990},
       {"the same one twice", {"MASTER.S85", "master.s85"}, 1985},
-      {"names that are no data base", {"MASTER.S8", "MASTER.S851", "MASTER.SXY", "MASTER.T85",
-                                       "MASTERS.S85"}, 1990},
+      {"names that are no data base",
+       {"MASTER.S8", "MASTER.S851", "MASTER.SXY", "MASTER.T85", "MASTERS.S85"},
+       1990},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -102,8 +104,9 @@ TEST(SeasonTest, NoOtherSourceOfTheProgramsSpellsASeasonsText) {
   namespace fs = std::filesystem;
   const fs::path root(ZOLP_SOURCE_DIR);
   const std::regex literal(R"(MASTER\.S90|\.90[ABN]|1989|1990)");
-  const std::vector<std::string> folders = {"homebase", "pickshop", "poolfix", "tallyman", "browser",
-                                            "common",   "gamedata", "export",  "score",   "platform"};
+  const std::vector<std::string> folders = {"homebase", "pickshop", "poolfix",  "tallyman",
+                                            "browser",  "common",   "gamedata", "export",
+                                            "score",    "platform"};
   // Tests, their fixtures and the fuzz targets are no part of the programs.
   auto is_test = [](const std::string& name) {
     return name.find("_test.") != std::string::npos || name.find("fixture") != std::string::npos ||

@@ -14,12 +14,12 @@
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/messages.h"
-#include "platform/number_text.h"
-#include "homebase/modules.h"
 #include "gamedata/draft_file.h"
 #include "gamedata/player_record.h"
 #include "gamedata/setup_record.h"
 #include "gamedata/team_file.h"
+#include "homebase/modules.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {
@@ -241,8 +241,8 @@ void Submit(Homebase& hb, Progress& progress) {
   progress.drive = std::string(1, letter);
 
   ui.m.screen.Clear();
-  for (const std::string& name : {std::string(kSerialFile), hb.setup_name + kSetupExtension,
-                                  player_base, *draft}) {
+  for (const std::string& name :
+       {std::string(kSerialFile), hb.setup_name + kSetupExtension, player_base, *draft}) {
     progress.file = name;
     if (!ProbeFile(ui, name, /*quiet=*/true)) {
       PromptAt(ui, 24, name + " could not be copied - " + ui.key_prompt);

@@ -1,8 +1,8 @@
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/messages.h"
-#include "homebase/homebase.h"
 #include "gamedata/setup_record.h"
+#include "homebase/homebase.h"
 
 namespace zolp {
 namespace {

@@ -14,7 +14,7 @@ namespace zolp {
 struct Homebase {
   explicit Homebase(Machine& m) : ui(m) {}
   Ui ui;
-  Season season = Season::Default();  ///< the season of the folder, found by the diskette
+  Season season = Season::Default();   ///< the season of the folder, found by the diskette
   std::string shared_setup_file_name;  ///< e.g. MYPOOL.CRL; empty until chosen
   std::string setup_name;              ///< the same without its extension
   std::string last_setup_file;         ///< last accepted setup file, for Enter on an empty name

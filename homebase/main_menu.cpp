@@ -6,9 +6,9 @@
 #include "common/menu.h"
 #include "common/messages.h"
 #include "common/start_up.h"
+#include "gamedata/setup_record.h"
 #include "homebase/homebase.h"
 #include "homebase/modules.h"
-#include "gamedata/setup_record.h"
 
 namespace zolp {
 namespace {

@@ -6,9 +6,9 @@
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/messages.h"
-#include "homebase/homebase.h"
 #include "gamedata/scoring_rules.h"
 #include "gamedata/setup_record.h"
+#include "homebase/homebase.h"
 
 namespace zolp {
 namespace {

@@ -8,9 +8,9 @@
 #include "common/file_prompts.h"
 #include "common/menu.h"
 #include "common/messages.h"
-#include "platform/number_text.h"
 #include "homebase/modules.h"
 #include "homebase/print_queue.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {

@@ -161,8 +161,9 @@ TEST(DraftRoomTest, TheFindQuestionAndThePickOfASortedList) {
             Then({kDown, kDown, kSpace}, Then(Typed("*"), {kDown, kSpace, key::Char('y')})));
   // The user's pick follows the header; the computer's answer, announced,
   // is already on the disk after it.
-  EXPECT_TRUE(picked.dir.Get("JUNE.90B").substr(39).starts_with(
-      FormatPickLine(3, "Cole, Cy", "C ", "A3") + "\r\n"))
+  EXPECT_TRUE(picked.dir.Get("JUNE.90B")
+                  .substr(39)
+                  .starts_with(FormatPickLine(3, "Cole, Cy", "C ", "A3") + "\r\n"))
       << picked.dir.Get("JUNE.90B");
 }
 
@@ -391,7 +392,8 @@ TEST(DraftRoomTest, TheEndOfTheDraftDropsTheLineThatTheComputerPicksOn) {
     testing::DraftPlayer::Plan plan;
     std::string row_25;
   } cases[] = {
-      {"without +: the last pick's acknowledgement stays", {},
+      {"without +: the last pick's acknowledgement stays",
+       {},
        "             Hit a key to acknowledge this pick and proceed ...."},
       {"with +: nothing", {.forced = {Typed("+")}}, ""},
   };

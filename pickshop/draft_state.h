@@ -34,11 +34,11 @@
 #include <string_view>
 #include <vector>
 
-#include "pickshop/draft_random.h"
 #include "gamedata/draft_file.h"
 #include "gamedata/player_base.h"
 #include "gamedata/position_table.h"
 #include "gamedata/team_file.h"
+#include "pickshop/draft_random.h"
 
 namespace zolp {
 

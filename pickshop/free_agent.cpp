@@ -23,12 +23,12 @@
 #include <string_view>
 #include <vector>
 
+#include "browser/browser.h"
 #include "common/colours.h"
 #include "common/field.h"
 #include "common/menu.h"
 #include "common/messages.h"
 #include "platform/number_text.h"
-#include "browser/browser.h"
 
 namespace zolp {
 namespace {

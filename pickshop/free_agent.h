@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "browser/browser_form.h"
 #include "common/ui.h"
 #include "pickshop/draft_state.h"
-#include "browser/browser_form.h"
 
 namespace zolp {
 

@@ -11,8 +11,8 @@
 //                        TOTAL- and last year's points as the record holds them
 //                      (a pitcher's eighth line is blank)
 #include "common/colours.h"
-#include "platform/number_text.h"
 #include "pickshop/reviews.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {

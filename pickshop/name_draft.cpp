@@ -7,9 +7,9 @@
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/messages.h"
-#include "platform/number_text.h"
 #include "pickshop/pickshop.h"
 #include "pickshop/prior_picks.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {

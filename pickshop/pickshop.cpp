@@ -12,9 +12,9 @@
 #include "common/menu.h"
 #include "common/messages.h"
 #include "common/start_up.h"
-#include "platform/number_text.h"
 #include "gamedata/setup_record.h"
 #include "pickshop/start_up.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {

@@ -20,12 +20,12 @@
 #include <optional>
 #include <string>
 
+#include "browser/browser.h"
 #include "common/ui.h"
 #include "gamedata/setup_record.h"
 #include "pickshop/computer_drafter.h"
 #include "pickshop/draft_state.h"
 #include "pickshop/reviews.h"
-#include "browser/browser.h"
 
 namespace zolp {
 

@@ -2,8 +2,8 @@
 
 #include <bitset>
 
-#include "platform/number_text.h"
 #include "platform/dos_pattern.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {

@@ -9,10 +9,10 @@
 // side's picks fill the runs of their positions in the order they were made.
 #include <array>
 
+#include "browser/browser_form.h"
 #include "common/colours.h"
 #include "common/messages.h"
 #include "pickshop/reviews.h"
-#include "browser/browser_form.h"
 
 namespace zolp {
 namespace {
@@ -74,10 +74,8 @@ void ReviewByPosition(Ui& ui, const DraftState& draft, const DisplaySwitches& di
   s.PutText(1, kListOrigins[1], "Infielders", kNormal);
   // Outside the National League the outfielders share position 8 with the
   // designated hitters.
-  s.PutText(
-      1, kListOrigins[2],
-      DraftIncludesAmericanLeague(draft.league) ? "Outfielders/DHs" : "Outfielders",
-      kNormal);
+  s.PutText(1, kListOrigins[2],
+            DraftIncludesAmericanLeague(draft.league) ? "Outfielders/DHs" : "Outfielders", kNormal);
   ShowSlots(ui, SlotsOfTeam(draft, display, 1, last_round));
   PromptAt(ui, 24, "This shows your picks by position - hit a key to continue");
   WaitKey(ui);

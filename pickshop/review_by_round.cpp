@@ -18,9 +18,9 @@
 
 #include "common/line_template.h"
 #include "common/messages.h"
-#include "platform/number_text.h"
 #include "common/report_channel.h"
 #include "pickshop/reviews.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 namespace {
@@ -35,8 +35,8 @@ constexpr int kFullPageRounds = 55;
 
 std::string Heading(const std::string& user_team_name, const Season& season) {
   const std::string year = season.StatisticsYearText();
-  const std::string heading_template = "Round \\               \\Team Psn  " + year +
-                                       "  Round Quimboes          Team Psn  " + year;
+  const std::string heading_template =
+      "Round \\               \\Team Psn  " + year + "  Round Quimboes          Team Psn  " + year;
   return FormatLine(heading_template, {user_team_name});
 }
 

@@ -1,7 +1,7 @@
 // What PICKSHOP shows of the picks and the players beside the draft: the
 // slot texts of the player lists, the switches of the function-key bar
-// (the bar itself is the draft loop's), the last season box, the scoring rules, the reviews of the picks by round
-// (screen, printer or file) and by position, and the printout menu.
+// (the bar itself is the draft loop's), the last season box, the scoring rules, the reviews of the
+// picks by round (screen, printer or file) and by position, and the printout menu.
 #pragma once
 
 #include <string>

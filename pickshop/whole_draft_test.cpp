@@ -5,11 +5,11 @@
 #include <memory>
 #include <set>
 
-#include "platform/number_text.h"
 #include "pickshop/computer_drafter.h"
 #include "pickshop/draft_fixture.h"
 #include "pickshop/prior_picks.h"
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/test_machine.h"
 
 namespace zolp {

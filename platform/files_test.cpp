@@ -160,10 +160,14 @@ TEST_F(FilesTest, EveryReadFindsAFileOnDiskUnderAnotherCase) {
       {"ReadRecord", [&](const char* n) { return files.ReadRecord(n, 2, 7); }},
       {"Exists", [&](const char* n) { return std::string(files.Exists(n) ? "yes" : "no"); }},
   };
-  const std::map<std::string, std::string> expected = {
-      {"ReadAll", "first\r\nsecond\r\n"}, {"ReadAllIfThere", "first\r\nsecond\r\n"},
-      {"ReadLines", "second"}, {"FirstLine", "first"}, {"OpenLines", "second"},
-      {"Length", "15"}, {"ReadRecord", "second\r"}, {"Exists", "yes"}};
+  const std::map<std::string, std::string> expected = {{"ReadAll", "first\r\nsecond\r\n"},
+                                                       {"ReadAllIfThere", "first\r\nsecond\r\n"},
+                                                       {"ReadLines", "second"},
+                                                       {"FirstLine", "first"},
+                                                       {"OpenLines", "second"},
+                                                       {"Length", "15"},
+                                                       {"ReadRecord", "second\r"},
+                                                       {"Exists", "yes"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const char* name : {"MASTER.S90", "Master.S90", "master.s90"}) {
@@ -432,7 +436,8 @@ TEST_F(FilesTest, TheFirstLineIsWholeWhereverItsChunksEnd) {
       {"end-of-file mark ends the chunk and the file", almost + "\x1a"},
       {"end-of-file mark ends the chunk, more after", almost + "\x1a\r\nsecond"},
       {"a line over two chunks", almost + "bcd\r\nsecond\r\n"},
-      {"the longest line kept, over two chunks", std::string(LineReader::kMaxLineLength, 'x') + "\r\n"},
+      {"the longest line kept, over two chunks",
+       std::string(LineReader::kMaxLineLength, 'x') + "\r\n"},
       {"a line cut, over several chunks", std::string(5 * kChunk, 'y') + "\r\nsecond\r\n"},
   };
   FileSystem files = Files();

@@ -20,9 +20,15 @@ inline constexpr std::uint8_t kFormFeed = 12;
 inline constexpr std::uint8_t kF1 = 59, kF10 = 68, kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75,
                               kRight = 77, kEnd = 79, kDown = 80, kPgDn = 81, kInsert = 82,
                               kDelete = 83;
-constexpr std::uint8_t F(int n) { return static_cast<std::uint8_t>(kF1 + n - 1); }
-constexpr Key Char(char c) { return Key{static_cast<std::uint8_t>(c), 0}; }
-constexpr Key Ext(std::uint8_t scan) { return Key{0, scan}; }
+constexpr std::uint8_t F(int n) {
+  return static_cast<std::uint8_t>(kF1 + n - 1);
+}
+constexpr Key Char(char c) {
+  return Key{static_cast<std::uint8_t>(c), 0};
+}
+constexpr Key Ext(std::uint8_t scan) {
+  return Key{0, scan};
+}
 }  // namespace key
 
 }  // namespace zolp

@@ -145,8 +145,10 @@ TEST(ProgramMainTest, TheEndOfTheSuiteNamesTheFolderWhenZolpStartedIt) {
     testing::PtyChild child(
         [&] {
           if (::chdir(temp.path().c_str()) != 0) return 98;
-          if (from_zolp) ::setenv("ZOLP_TELL_FOLDER", "1", 1);
-          else ::unsetenv("ZOLP_TELL_FOLDER");
+          if (from_zolp)
+            ::setenv("ZOLP_TELL_FOLDER", "1", 1);
+          else
+            ::unsetenv("ZOLP_TELL_FOLDER");
           return testing::RunTestProgram([](Machine& m, const std::string&) {
             m.screen.PutText(1, 1, "DRAWN", kNormal);
             m.GetKey();

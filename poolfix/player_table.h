@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "browser/player_list.h"
 #include "gamedata/player_base.h"
 #include "platform/keys.h"
-#include "browser/player_list.h"
 #include "poolfix/record_update.h"
 
 namespace zolp {

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "browser/browser.h"
 #include "common/ui.h"
 #include "gamedata/position_table.h"
 #include "gamedata/setup_record.h"
 #include "gamedata/team_file.h"
-#include "browser/browser.h"
 #include "poolfix/editor_texts.h"
 #include "poolfix/player_table.h"
 
@@ -24,7 +24,7 @@ struct Poolfix {
   Ui ui;
   std::string shared_setup_file_name;  ///< as handed over, or as typed + ".CRL"
   SetupName setup;                     ///< the pool's setup name and the file read
-  Season season = Season::Default();  ///< the season of the data base
+  Season season = Season::Default();   ///< the season of the data base
   PlayerTable table;
   TeamTable teams;          ///< both leagues
   PositionTable positions;  ///< set up for both leagues (position 8 "Outfield/DH")

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/number_text.h"
 #include "platform/files.h"
+#include "platform/number_text.h"
 
 namespace zolp {
 

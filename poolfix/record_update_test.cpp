@@ -59,7 +59,8 @@ TEST(RecordUpdateTest, TheFourFieldsAreWrittenIntoTheRecordOnTheDisk) {
     SCOPED_TRACE(c.name);
     testing::TestMachine t;
     t.dir.Put("MASTER.S90", Base());
-    EXPECT_EQ(RewritePlayerRecord(t.files, c.record, NameOf(c.record), c.fields, "MASTER.S90"), c.result);
+    EXPECT_EQ(RewritePlayerRecord(t.files, c.record, NameOf(c.record), c.fields, "MASTER.S90"),
+              c.result);
     std::string records[] = {kRecords[0], kRecords[1], kRecords[2]};
     std::string& changed = records[c.record - 1];
     changed = With(With(changed, 5, c.columns), 32, c.team);
@@ -72,8 +73,10 @@ TEST(RecordUpdateTest, ARecordNoLongerWholeOnTheDiskIsNotWritten) {
   testing::TestMachine t;
   const std::string shifted = Base(kRecords[1].substr(0, 70));
   t.dir.Put("MASTER.S90", shifted);
-  EXPECT_EQ(RewritePlayerRecord(t.files, 2, NameOf(2), {7, 0, 150, 8}, "MASTER.S90"), Rewrite::kNotWhole);
-  EXPECT_EQ(RewritePlayerRecord(t.files, 4, NameOf(2), {7, 0, 150, 8}, "MASTER.S90"), Rewrite::kNotWhole);
+  EXPECT_EQ(RewritePlayerRecord(t.files, 2, NameOf(2), {7, 0, 150, 8}, "MASTER.S90"),
+            Rewrite::kNotWhole);
+  EXPECT_EQ(RewritePlayerRecord(t.files, 4, NameOf(2), {7, 0, 150, 8}, "MASTER.S90"),
+            Rewrite::kNotWhole);
   EXPECT_EQ(t.dir.Get("MASTER.S90"), shifted);
 }
 
@@ -91,7 +94,8 @@ TEST(RecordUpdateTest, ARecordThatNowHoldsAnotherPlayerIsNotWritten) {
     SCOPED_TRACE(c.name);
     testing::TestMachine t;
     t.dir.Put("MASTER.S90", c.content);
-    EXPECT_EQ(RewritePlayerRecord(t.files, 1, NameOf(1), {5, 1, 44, 1}, "MASTER.S90"), Rewrite::kOtherPlayer);
+    EXPECT_EQ(RewritePlayerRecord(t.files, 1, NameOf(1), {5, 1, 44, 1}, "MASTER.S90"),
+              Rewrite::kOtherPlayer);
     EXPECT_EQ(t.dir.Get("MASTER.S90"), c.content);
   }
 }

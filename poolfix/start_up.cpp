@@ -1,13 +1,14 @@
 // POOLFIX from its start to the main screen.
+#include "common/start_up.h"
+
 #include <memory>
 
 #include "common/error_handler.h"
 #include "common/field.h"
 #include "common/file_prompts.h"
 #include "common/messages.h"
-#include "common/start_up.h"
-#include "platform/number_text.h"
 #include "gamedata/setup_record.h"
+#include "platform/number_text.h"
 #include "poolfix/poolfix.h"
 
 namespace zolp {

@@ -25,8 +25,8 @@ int DraftContents::ReportedTeams() const {
 void ReadDraftLine(DraftContents& draft, std::string_view line,
                    const std::array<int, kPositionCount + 1>& per_position) {
   ++draft.lines;
-  const bool whole = draft.lines == 1 ? HeaderLineIsWhole(line)
-                                       : FaultOfPickLine(line) == PickLineFault::kNone;
+  const bool whole =
+      draft.lines == 1 ? HeaderLineIsWhole(line) : FaultOfPickLine(line) == PickLineFault::kNone;
   if (!whole && draft.damaged_line == 0) draft.damaged_line = draft.lines;
   if (draft.lines == 1) {
     draft.header = ParseDraftHeader(line, per_position);

@@ -97,7 +97,8 @@ inline std::string CheckTallymanDraftReader(std::string_view bytes) {
   }
 
   const DraftVerdict verdict = JudgeDraft(*draft);
-  const std::string refusal = RefusalText(verdict, *draft, "FUZZ" + Season::Default().DraftExtension(LeagueChoice::kBoth));
+  const std::string refusal =
+      RefusalText(verdict, *draft, "FUZZ" + Season::Default().DraftExtension(LeagueChoice::kBoth));
   if ((verdict == DraftVerdict::kUsable) != refusal.empty()) return "refusal text";
   if (verdict != DraftVerdict::kUsable) return {};
   if (!teams_usable || header.planned_rounds < 1 || header.planned_rounds > kMaxPlannedRounds) {

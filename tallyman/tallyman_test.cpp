@@ -1287,7 +1287,6 @@ TEST_F(TallymanTest, AFileFailureEndsInTheGeneralErrorHandlerAndNeverLeavesHalfA
   EXPECT_GE(notices, 5);
 }
 
-
 // --- The season as played ------------------------------------------------------
 
 /// kPairs as they played the season: other points (the user's 2700 in all,
@@ -1306,7 +1305,7 @@ const std::string kPlayedTeamTitle =
 
 TEST_F(TallymanTest, TheSeasonAsPlayedIsAFourthItemOfTheReportMenuThatSwitchesTheFigures) {
   t.dir.Put("PLAYED.S90", Master(PlayedPairs()));
-  BothLeaguesAndDraft();  // keys 0-7
+  BothLeaguesAndDraft();                        // keys 0-7
   t.term.Press({kDown, kDown, kDown, kSpace});  // keys 8-11: the fourth item
   t.term.Press(kSpace);                         // key 12: and back
   t.term.Press(kSpace);                         // key 13: and on again
@@ -1342,8 +1341,13 @@ TEST_F(TallymanTest, TheSeasonAsPlayedIsAFourthItemOfTheReportMenuThatSwitchesTh
     return Cols({L(1, code), L(4, a), R(32, ap), L(42, b), R(70, bp)});
   };
   EXPECT_EQ(t.dir.Get("TEAMS.TXT"),
-            File({"", kBothLeagues, kCommissioner, kPlayedTeamTitle, "",
-                  Cols({L(4, "Tigers and"), L(42, "Quimboes")}), kSeparator,
+            File({"",
+                  kBothLeagues,
+                  kCommissioner,
+                  kPlayedTeamTitle,
+                  "",
+                  Cols({L(4, "Tigers and"), L(42, "Quimboes")}),
+                  kSeparator,
                   row("SP", "Ace, Able", "500", "Zero, Era", "100"),
                   row("RP", "Closer, Sam", "400", "Wild, Walt", "600"),
                   row("C", "Catcher, Cal", "300", "Backstop, Bo", "400"),
@@ -1351,8 +1355,11 @@ TEST_F(TallymanTest, TheSeasonAsPlayedIsAFourthItemOfTheReportMenuThatSwitchesTh
                   row("2B", "Second, Sid", "300", "Keystone, Kim", "400"),
                   row("3B", "Third, Ted", "300", "Hot, Corner", "400"),
                   row("SS", "Short, Stu", "300", "Glove, Gus", "400"),
-                  row("OF", "Outfield, Olly", "300", "Long Name Outfielder", "400"), kSeparator,
-                  Cols({L(1, "TOTAL SCORE"), R(32, "2700"), R(70, "3100")}), kSeparator, "",
+                  row("OF", "Outfield, Olly", "300", "Long Name Outfielder", "400"),
+                  kSeparator,
+                  Cols({L(1, "TOTAL SCORE"), R(32, "2700"), R(70, "3100")}),
+                  kSeparator,
+                  "",
                   "The 1990 season as played: Tigers and 2700 points, Quimboes 3100 points",
                   "Quimboes won by 400 points"}));
 }
@@ -1410,7 +1417,8 @@ TEST_F(TallymanTest, TheRankingAndTheBidListOfTheSeasonAsPlayedSaySoInTheirTitle
   const std::vector<std::string> rank = [&] {
     std::vector<std::string> lines;
     std::istringstream in(t.dir.Get("RANK.TXT"));
-    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line.substr(0, line.size() - 1));
     return lines;
   }();
   ASSERT_GE(rank.size(), 9u);
@@ -1421,23 +1429,25 @@ TEST_F(TallymanTest, TheRankingAndTheBidListOfTheSeasonAsPlayedSaySoInTheirTitle
   EXPECT_EQ(rank[8], FormatLine("###   \\              \\ \\            \\   ##.##   ####   ####   "
                                 "####   #####",
                                 {1, "Ace, Able", "Tigers and", 3.10, 150, 20, 0, 500}));
-  EXPECT_NE(t.dir.Get("BIDS.TXT").find(
-                "RANKING by POSITION based on Generate Bid Price List Rankings - 1990 as played\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      t.dir.Get("BIDS.TXT")
+          .find(
+              "RANKING by POSITION based on Generate Bid Price List Rankings - 1990 as played\r\n"),
+      std::string::npos);
 }
 
 TEST_F(TallymanTest, AFreeAgentIsFoundByNameOrScoresNothingWithANote) {
   // Two free agents appended to the data base as PICKSHOP writes them: the
   // season as played holds the first after its own players, not the second.
-  t.dir.Put("MASTER.S90", Master(kPairs) + "       62 Newman, Al          5 5235" +
-                              std::string(44, ' ') + "\r\n" + "       62 Gedman, Rich        3 2235" +
-                              std::string(44, ' ') + "\r\n");
+  t.dir.Put("MASTER.S90",
+            Master(kPairs) + "       62 Newman, Al          5 5235" + std::string(44, ' ') +
+                "\r\n" + "       62 Gedman, Rich        3 2235" + std::string(44, ' ') + "\r\n");
   std::vector<Player> played = PlayedPairs();
   played.push_back({"Newman, Al", 5, {242, 62, 94, 30, 25}, 338, 0, 0});
   t.dir.Put("PLAYED.S90", Master(played));
   // The user's second baseman and catcher are the free agents.
-  t.dir.Put("JUNE.90B", Draft(kContestHeader, {1, 2, 3, 4, 18, 6, 7, 8, 17, 10, 11, 12, 13, 14,
-                                               15, 16}));
+  t.dir.Put("JUNE.90B",
+            Draft(kContestHeader, {1, 2, 3, 4, 18, 6, 7, 8, 17, 10, 11, 12, 13, 14, 15, 16}));
   BothLeaguesAndDraft();
   t.term.Type("x");  // after the note
   t.term.Press({kDown, kDown, kDown, kSpace});
@@ -1448,8 +1458,8 @@ TEST_F(TallymanTest, AFreeAgentIsFoundByNameOrScoresNothingWithANote) {
   t.term.Type("x");
   t.term.Press(kEsc);
   Run();
-  EXPECT_TRUE(t.term.Seen(
-      18, "1 drafted player not in PLAYED.S90: 0 points in the 1990 season as played"));
+  EXPECT_TRUE(
+      t.term.Seen(18, "1 drafted player not in PLAYED.S90: 0 points in the 1990 season as played"));
   const std::string report = t.dir.Get("TEAMS.TXT");
   EXPECT_NE(report.find(Cols({L(1, "C"), L(4, "Gedman, Rich"), R(32, "0"), L(42, "Backstop, Bo"),
                               R(70, "400")}) +

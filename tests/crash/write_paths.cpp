@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "homebase/homebase.h"
 #include "gamedata/draft_file.h"
 #include "gamedata/gamedata_fixture.h"
+#include "homebase/homebase.h"
 #include "pickshop/pickshop.h"
 #include "pickshop/prior_picks.h"
 #include "poolfix/poolfix.h"

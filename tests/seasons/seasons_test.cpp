@@ -140,10 +140,9 @@ TEST_P(SeasonsTest, TheSuitePlaysTheSeasonOfItsFolder) {
   testing::TempDir prepared;
   Prepare(season, prepared.path() / "season");
   const fs::path folder = prepared.path() / "season";
-  EXPECT_EQ(Names(folder),
-            (std::vector<std::string>{"BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP",
-                                      season.PlayerBaseName(), "PLAYED.S" + yy, "SAMPLE.CRL",
-                                      "SERIALNU.MBR"}));
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"BASEBALL.TEM", "KVX.HLP", "KVXDRAFT.HLP",
+                                                     season.PlayerBaseName(), "PLAYED.S" + yy,
+                                                     "SAMPLE.CRL", "SERIALNU.MBR"}));
   for (const std::string& name : Names(folder)) {
     const bool shared = name == "SAMPLE.CRL" || name == "SERIALNU.MBR";
     EXPECT_EQ(ReadFile(folder / name),
@@ -180,8 +179,8 @@ TEST_P(SeasonsTest, TheSuitePlaysTheSeasonOfItsFolder) {
 
     const auto& answered = t.term.answered();
     bool review = false, box = false;
-    const std::string heading = "Team Psn  " + last_year + "  Round Quimboes          Team Psn  " +
-                                last_year;
+    const std::string heading =
+        "Team Psn  " + last_year + "  Round Quimboes          Team Psn  " + last_year;
     const PlayerRecord& first_pick = base.Entry(ParsePickLine(lines[1]).entry);
     for (std::size_t n = 0; n < answered.size(); ++n) {
       const ScreenImage& screen = t.term.AnsweredScreen(n);
@@ -203,9 +202,9 @@ TEST_P(SeasonsTest, TheSuitePlaysTheSeasonOfItsFolder) {
   {
     testing::BasicTestMachine<FrameTerminal> t;
     install(t);
-    const auto state = ComputerDraft(t.files, season, " 2F 81111111111111111 1 1 1 1 1 1 1 1",
-                                     " 2F 81111111111111111 1 1 1 1 1 1 1 1", "AUTO." + yy + "B",
-                                     t.env);
+    const auto state =
+        ComputerDraft(t.files, season, " 2F 81111111111111111 1 1 1 1 1 1 1 1",
+                      " 2F 81111111111111111 1 1 1 1 1 1 1 1", "AUTO." + yy + "B", t.env);
     t.term.Press({kDown, kDown, kSpace});
     t.term.Type("AUTO\r");
     t.term.Press(kSpace);  // the scores by fantasy team
@@ -237,20 +236,23 @@ TEST_P(SeasonsTest, TheSuitePlaysTheSeasonOfItsFolder) {
     const fs::path drive_b = t.dir.path() / "diskB";
     fs::create_directory(drive_b);
     t.env["ZOLP_DRIVE_B"] = drive_b.string();
-    ComputerDraft(t.files, season, " 2F601111111111111111" "10 5 5 5 5 5 520",
-                  " 2F600111111111111111" "10 5 5 5 5 5 520", "JUNE." + yy + "B", t.env);
+    ComputerDraft(t.files, season,
+                  " 2F601111111111111111"
+                  "10 5 5 5 5 5 520",
+                  " 2F600111111111111111"
+                  "10 5 5 5 5 5 520",
+                  "JUNE." + yy + "B", t.env);
     t.term.Press({kDown, kDown, kDown, kSpace});
     t.term.Type("JUNE\rb  ");
     t.term.Press(kEsc);
     EXPECT_EQ(RunHomebase(t.m, "MYPOOL.CRL").program, "");
     EXPECT_TRUE(t.term.Seen(1, "JUNE    ." + yy + "B"));
-    EXPECT_TRUE(t.term.Seen(
-        10, std::string(8, ' ') + "Contest entries are due at Quimbo League Sports on May 1, " +
-                season.PlayedText()));
+    EXPECT_TRUE(t.term.Seen(10, std::string(8, ' ') +
+                                    "Contest entries are due at Quimbo League Sports on May 1, " +
+                                    season.PlayedText()));
     EXPECT_EQ(Names(drive_b), (std::vector<std::string>{"JUNE." + yy + "B", season.PlayerBaseName(),
                                                         "MYPOOL.CRL", "SERIALNU.MBR"}));
-    EXPECT_EQ(t.dir.Get("diskB/" + season.PlayerBaseName()),
-              t.dir.Get(season.PlayerBaseName()));
+    EXPECT_EQ(t.dir.Get("diskB/" + season.PlayerBaseName()), t.dir.Get(season.PlayerBaseName()));
   }
 }
 
