@@ -71,4 +71,29 @@ std::vector<std::string> ReadDraftLines(FileSystem& files, const std::string& na
   return lines;
 }
 
+std::optional<int> ChooseFolderSeason(FileSystem& files, const std::optional<Season>& asked,
+                                      const std::string& dir, std::string_view command,
+                                      Season& season, std::ostream& err) {
+  std::vector<std::string> names;
+  try {
+    names = files.List(kPlayerBasePattern).names;
+  } catch (const DosError& e) {
+    err << command << ": cannot list " << dir << ": " << e.what() << "\n";
+    return kCommandFailed;
+  }
+  if (!asked) {
+    season = SeasonOfFolder(names);
+    return std::nullopt;
+  }
+  season = *asked;
+  for (const Season& other : DataBaseSeasons(names)) {
+    if (other == season) continue;
+    err << command << ": " << dir << " holds " << other.PlayerBaseName()
+        << ", the data base of the " << other.PlayedText() << " season, not of "
+        << season.PlayedText() << "\n";
+    return kCommandBadCommand;
+  }
+  return std::nullopt;
+}
+
 }  // namespace zolp

@@ -9,6 +9,7 @@
 // name and ": ".
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -39,6 +40,15 @@ struct DraftChoice {
 DraftChoice ChooseDraft(FileSystem& files, const Season& season, const std::string& draft,
                         const std::string& dir, std::string_view command, std::string_view verb,
                         std::ostream& err);
+
+/// The season of the data folder `files` (called `dir` in messages) for the
+/// command `command`: the one its data base MASTER.Syy names, as for the
+/// programs; or, when `asked`, that season, which the folder's data base must
+/// not contradict. Nothing when it is set, else the exit status after the
+/// message that tells why not.
+std::optional<int> ChooseFolderSeason(FileSystem& files, const std::optional<Season>& asked,
+                                      const std::string& dir, std::string_view command,
+                                      Season& season, std::ostream& err);
 
 /// The lines of a draft file by the draft line rule (draft_file.h), read no
 /// further than a draft of 16 teams in 60 rounds and one line more, so that

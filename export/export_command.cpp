@@ -166,32 +166,6 @@ std::optional<int> ParseArguments(const std::vector<std::string>& args, Options&
   return std::nullopt;
 }
 
-/// The season of the data folder: that of its data base, or the one asked
-/// for with --season, which a folder holding another season's data base
-/// refuses (its drafts and players are not those of the season asked).
-/// The exit status after the message when there is none.
-std::optional<int> ChooseSeason(FileSystem& files, Options& options, std::ostream& err) {
-  std::vector<std::string> names;
-  try {
-    names = files.List(kPlayerBasePattern).names;
-  } catch (const DosError& e) {
-    err << "zolp-export: cannot list " << options.dir << ": " << e.what() << "\n";
-    return kExportFailed;
-  }
-  if (!options.season_asked) {
-    options.season = SeasonOfFolder(names);
-    return std::nullopt;
-  }
-  for (const Season& other : DataBaseSeasons(names)) {
-    if (other == options.season) continue;
-    err << "zolp-export: " << options.dir << " holds " << other.PlayerBaseName()
-        << ", the data base of the " << other.PlayedText() << " season, not of "
-        << options.season.PlayedText() << "\n";
-    return kExportBadCommand;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -206,7 +180,14 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kExportFailed;
   }
   FileSystem files(dir, env);
-  if (std::optional<int> status = ChooseSeason(files, options, err)) return *status;
+  // A folder holding another season's data base than the one asked for is
+  // refused: its drafts and players are not those of that season.
+  const std::optional<Season> asked =
+      options.season_asked ? std::optional<Season>(options.season) : std::nullopt;
+  if (std::optional<int> status =
+          ChooseFolderSeason(files, asked, options.dir, "zolp-export", options.season, err)) {
+    return *status;
+  }
   const DraftChoice choice =
       ChooseDraft(files, options.season, *options.draft, options.dir, "zolp-export", "export", err);
   if (choice.status != kExportDone) return choice.status;

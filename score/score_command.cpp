@@ -175,11 +175,9 @@ int RunScoreCommand(const std::vector<std::string>& args, std::ostream& out, std
   FileSystem files(dir, env);
   // The season is that of the folder's data base MASTER.Syy, as for the
   // programs.
-  try {
-    options.season = SeasonOfFolder(files.List(kPlayerBasePattern).names);
-  } catch (const DosError& e) {
-    err << "zolp-score: cannot list " << options.dir << ": " << e.what() << "\n";
-    return kCommandFailed;
+  if (std::optional<int> status =
+          ChooseFolderSeason(files, std::nullopt, options.dir, "zolp-score", options.season, err)) {
+    return *status;
   }
   const DraftChoice choice =
       ChooseDraft(files, options.season, *options.draft, options.dir, "zolp-score", "score", err);
