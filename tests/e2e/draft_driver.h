@@ -201,10 +201,9 @@ class DraftDriver {
   std::set<int> team_picked_;
 };
 
-// The draft file's lines, each ended by CR LF; a line without its end is
-// kept with "<cut>" after it.
-inline std::vector<std::string> DraftLines(const WorkDir& work) {
-  const std::string bytes = work.Read("JUNE.90B");
+// A file's lines, each ended by CR LF; a line without its end is kept with
+// "<cut>" after it.
+inline std::vector<std::string> CrLfLines(const std::string& bytes) {
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t end = bytes.find("\r\n", at);
@@ -216,6 +215,11 @@ inline std::vector<std::string> DraftLines(const WorkDir& work) {
     at = end + 2;
   }
   return lines;
+}
+
+// The lines of the draft file JUNE.90B, as CrLfLines reads them.
+inline std::vector<std::string> DraftLines(const WorkDir& work) {
+  return CrLfLines(work.Read("JUNE.90B"));
 }
 
 // The file is the contest header and whole pick lines, each player once;
